@@ -1,0 +1,59 @@
+#include "common/core/Install.h"
+#include "common/core/RunContext.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace install {
+namespace {
+QString withSlash(QString p)
+{
+    if (!p.endsWith(QLatin1Char('/')))
+        p += QLatin1Char('/');
+    return p;
+}
+QString home(const QString& sub) { return withSlash(QDir::homePath() + QStringLiteral("/talvero_gestion/") + sub); }
+}
+
+namespace {
+QString g_programFolder;
+}
+
+QString programFolder()
+{
+    return g_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_programFolder;
+}
+
+void setProgramFolder(const QString& folder) { g_programFolder = folder; }
+
+QString iniPath() { return ctx.chemin_prog + QStringLiteral("/talvero.ini"); }
+
+QString value(const QString& key, const QString& fallback)
+{
+    QSettings s(iniPath(), QSettings::IniFormat);
+    return s.value(key, fallback).toString();
+}
+
+void setValue(const QString& key, const QString& v)
+{
+    QSettings s(iniPath(), QSettings::IniFormat);
+    s.setValue(key, v);
+    s.sync();
+}
+
+QString servicePasswordHash() { return value(QStringLiteral("securite/service")); }
+QString defaultManagerPasswordHash() { return value(QStringLiteral("securite/gestionnaire")); }
+QString localLedgerFolder() { return withSlash(value(QStringLiteral("dossiers/local"), home(QStringLiteral("local")))); }
+QString scratchFolder() { return withSlash(value(QStringLiteral("dossiers/travail"), home(QString()))); }
+QString linkFileFolder() { return withSlash(value(QStringLiteral("dossiers/liens"), home(QString()))); }
+
+QString siteNumber(QChar site)
+{
+    return value(QStringLiteral("qz/site_") + site.toLower());
+}
+
+QString programName(const QString& key, const QString& fallback)
+{
+    return value(QStringLiteral("programmes/") + key, fallback);
+}
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// Settings of the installation, in talvero.ini of the program folder. Secrets
+// are stored as password hashes; none has a value written in the code.
+namespace install {
+// The folder of the program file; tests point it at their own folder.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+QString iniPath();                    // chemin_prog + "/talvero.ini"
+QString value(const QString& key, const QString& fallback = {});
+void setValue(const QString& key, const QString& value);
+
+QString servicePasswordHash();        // securite/service
+QString defaultManagerPasswordHash(); // securite/gestionnaire
+QString localLedgerFolder();          // dossiers/local, ends with "/"
+QString scratchFolder();              // dossiers/travail (tricpt.mdb), ends with "/"
+QString linkFileFolder();             // dossiers/liens (atraiter.txt), ends with "/"
+QString siteNumber(QChar site);       // qz/site_a, qz/site_b, qz/site_c
+QString programName(const QString& key, const QString& fallback);  // programmes/<key>
+}

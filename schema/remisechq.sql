@@ -1,0 +1,27 @@
+-- remisechq.mdb: cheque remittances, waiting cheques, travel expenses.
+CREATE TABLE strremise (
+  rem_num VARCHAR(6) COLLATE NOCASE,
+  rem_chq VARCHAR(20) COLLATE NOCASE,
+  rem_lg VARCHAR(3) COLLATE NOCASE,
+  rem_cpt VARCHAR(9) COLLATE NOCASE,
+  rem_lib1 VARCHAR(50) COLLATE NOCASE,
+  rem_lib2 VARCHAR(50) COLLATE NOCASE,
+  rem_date VARCHAR(10) COLLATE NOCASE,
+  rem_tri VARCHAR(8) COLLATE NOCASE,
+  rem_montant REAL,
+  rem_trs VARCHAR(1) COLLATE NOCASE,
+  rem_let VARCHAR(1) COLLATE NOCASE
+);
+CREATE TABLE strattente (
+  rem_num VARCHAR(6) COLLATE NOCASE,
+  rem_chq VARCHAR(20) COLLATE NOCASE,
+  rem_lg VARCHAR(3) COLLATE NOCASE,
+  rem_cpt VARCHAR(9) COLLATE NOCASE,
+  rem_lib1 VARCHAR(50) COLLATE NOCASE,
+  rem_lib2 VARCHAR(50) COLLATE NOCASE,
+  rem_date VARCHAR(10) COLLATE NOCASE,
+  rem_tri VARCHAR(8) COLLATE NOCASE,
+  rem_montant REAL,
+  rem_trs VARCHAR(1) COLLATE NOCASE,
+  rem_let VARCHAR(1) COLLATE NOCASE
+);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of every area, as the program does.
+void registerAllWindows();

@@ -1,0 +1,6 @@
+#include "thirdparty/Registration.h"
+#include "common/ui/WindowRegistry.h"
+
+void register_thirdparty_windows()
+{
+}

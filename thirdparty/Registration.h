@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of this area with the window registry.
+void register_thirdparty_windows();
