@@ -1,6 +1,9 @@
 #include "thirdparty/Registration.h"
 #include "common/ui/WindowRegistry.h"
+#include "thirdparty/QD_fouges.h"
 
 void register_thirdparty_windows()
 {
+    WindowRegistry& r = WindowRegistry::instance();
+    r.add(QStringLiteral("QD_fouges"), [] { return new QD_fouges; });
 }
