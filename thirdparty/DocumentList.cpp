@@ -1,4 +1,7 @@
 #include "thirdparty/DocumentList.h"
+#include "common/core/AppError.h"
+#include "common/ui/Modulread.h"
+#include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include <QDir>
 #include <QHeaderView>
@@ -69,6 +72,12 @@ void DocumentList::visualise(int row)
     if (msgbox(QStringLiteral("Voulez-vous visualiser ") + files_[row] + QStringLiteral(" ? "), Buttons::YesNo,
                Icon::Question) == Answer::No)
         return;
-    WaitCursor wait;
-    // The link file and the opener come with the shared document opener.
+    try {
+        ui().setWaitCursor(true);
+        writeLinkFile(path(row));
+        ouvre_document(linkFilePath(), window());
+    } catch (const AppError& e) {
+        aff_erreur(e);
+    }
+    ui().setWaitCursor(false);
 }

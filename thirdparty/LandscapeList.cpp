@@ -1,25 +1,20 @@
 #include "thirdparty/LandscapeList.h"
 #include "common/core/AppError.h"
-#include "common/core/RunContext.h"
+#include "common/print/Modulimp.h"
+#include "common/print/ReportPage.h"
 #include "common/db/Recordset.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
-#include <QDateTime>
 
-LandscapeList::LandscapeList(const QString& title, Layout layout) : title_(title), layout_(std::move(layout))
-{
-    settings_ = systemPrinter;
-    // The lists are always landscape, whatever orientation the dialog chose.
-    settings_.orientation = QPageLayout::Landscape;
-}
+LandscapeList::LandscapeList(const QString& title, Layout layout) : title_(title), layout_(std::move(layout)) {}
+
+LandscapeList::~LandscapeList() = default;
 
 bool LandscapeList::print(QWidget* owner, const QString& title, const Layout& layout,
                           const std::function<void(LandscapeList&)>& body)
 {
-    PrinterSettings chosen = systemPrinter;
-    if (!ui().printerDialog(owner, chosen))
+    if (choix_imprimante(owner, 0) == kPrinterCancelled)
         return false;
-    systemPrinter = chosen;
     LandscapeList list(title, layout);
     try {
         WaitCursor wait;
@@ -28,43 +23,51 @@ bool LandscapeList::print(QWidget* owner, const QString& title, const Layout& la
         aff_erreur(e);
     }
     if (list.job_)
-        list.job_->end();
-    systemPrinter.orientation = QPageLayout::Portrait;
+        endPrintJob(*list.job_);
+    else
+        systemPrinter.orientation = QPageLayout::Portrait;
     return true;
 }
 
 PageWriter& LandscapeList::page()
 {
     if (!job_) {
-        job_ = ui().newPrintJob(settings_, title_);
-        job_->setOrientation(QPageLayout::Landscape);
-        job_->setFont(layout_.fontName, 10);
+        // Always landscape, whatever orientation the dialog chose.
+        job_ = openPrintJob(title_, QPageLayout::Landscape);
+        ReportLayout r;
+        r.title = title_;
+        r.orientation = QPageLayout::Landscape;
+        r.font = layout_.fontName;
+        r.boxLeft = 100;
+        r.boxRight = layout_.right;
+        r.titleInBox = true;
+        r.titleX = 6000;
+        r.titleY = 200;
+        r.editionX = 11000;
+        r.editionBold = true;
+        r.pageLabelX = layout_.pageLabelX;
+        r.pageNumberX = layout_.pageNumberX;
+        r.bodyTop = 0;          // no framed body: each record has its own box
+        r.headingRuleY = 0;
+        r.linePoints = 10;
+        r.firstLine = layout_.firstY;
+        r.limit = kLimit;
+        frame_ = std::make_unique<ReportPage>(*job_, r);
+        frame_->extraHeader = [this](ReportPage& p) {
+            for (int x : layout_.rules)
+                p.writer().line(x, 500, x, layout_.rulesBottom);
+            if (layout_.headings)
+                layout_.headings(*this);
+        };
     }
     return *job_;
 }
 
 void LandscapeList::header()
 {
-    PageWriter& w = page();
-    w.box(100, 100, layout_.right, 500);
-    for (int x : layout_.rules)
-        w.line(x, 500, x, layout_.rulesBottom);
-    w.setFont(layout_.fontName, 13, true);
-    w.text(200, 200, ctx.nom_dossier);
-    w.text(6000, 200, title_);
-    const QDateTime now = QDateTime::currentDateTime();
-    w.setFont(layout_.fontName, 10, true);
-    w.text(11000, 200, QStringLiteral("Edition du : ") + now.toString(QStringLiteral("dd/MM/yyyy")) +
-                           QStringLiteral(" à ") + now.toString(QStringLiteral("hh:mm")));
-    w.text(layout_.pageLabelX, 200, QStringLiteral("Page : "));
-    w.text(layout_.pageNumberX, 200, QString::number(w.page()));
-    w.setFont(layout_.fontName, 10, false);
+    page();
+    frame_->header();
     y = layout_.firstY;
-    if (layout_.headings) {
-        layout_.headings(*this);
-        w.setFont(layout_.fontName, 10, false);
-        y = layout_.firstY;
-    }
 }
 
 void LandscapeList::newPage()

@@ -7,10 +7,12 @@
 
 class QWidget;
 class Recordset;
+class ReportPage;
 
 // The landscape printed lists of the customer and supplier windows.
 //
-// Page header (`header()`, the windows' edt_entete): a title box from (100,100)
+// Page header (`header()`, the windows' edt_entete, drawn by the common
+// ReportPage in its landscape form): a title box from (100,100)
 // to (right,500) holding the company name `ctx.nom_dossier` at (200,200) and the
 // title at (6000,200) in 13 pt bold, "Edition du : " dd/mm/yyyy " à " hh:mm at
 // (11000,200) and "Page : " with the page number in 10 pt bold; optional column
@@ -47,6 +49,7 @@ public:
     };
 
     LandscapeList(const QString& title, Layout layout);
+    ~LandscapeList();
 
     // Returns false when the printer dialog was cancelled.
     static bool print(QWidget* owner, const QString& title, const Layout& layout,
@@ -79,6 +82,6 @@ public:
 private:
     QString title_;
     Layout layout_;
-    PrinterSettings settings_;
     std::unique_ptr<PageWriter> job_;
+    std::unique_ptr<ReportPage> frame_;   // the common page header, in its landscape form
 };

@@ -1,7 +1,9 @@
 #include "thirdparty/QD_fouges.h"
 #include "common/core/AppError.h"
+#include "common/core/CsvWriter.h"
 #include "common/core/Install.h"
 #include "common/core/RunContext.h"
+#include "common/ui/Modulread.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include "common/widgets/CodeCombo.h"
@@ -9,6 +11,7 @@
 #include "thirdparty/DocumentList.h"
 #include "thirdparty/LandscapeList.h"
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -796,7 +799,34 @@ void QD_fouges::cmdimp_Click()
 
 void QD_fouges::cmdexcel_Click()
 {
-    // The CSV list comes with the shared CSV writer.
+    try {
+        ui().setWaitCursor(true);
+        const QString path = ctx.chemin_donnees + QStringLiteral("Fournis_") +
+                             QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".csv");
+        {
+            CsvWriter csv(path);
+            csv.header(fou::csv_header().join(QLatin1Char(',')));
+            // The list the grid shows, in its order.
+            Recordset rs = DBGrid1->recordset();
+            rs.moveFirst();
+            if (rs.eof())
+                throw DbError(dberr::NoCurrentRow, QStringLiteral("Aucun enregistrement en cours."));
+            for (; !rs.eof(); rs.moveNext()) {
+                QStringList cells;
+                for (const QString& f : fou::csv_fields())
+                    cells << CsvWriter::value(rs.value(f));
+                csv.row(cells);
+            }
+            csv.close();
+        }
+        ui().setWaitCursor(false);
+        msgbox(QStringLiteral("FICHIER ") + path + QStringLiteral("TERMINE"));
+        ui().setWaitCursor(true);
+        openSpreadsheet(path);
+        ui().setWaitCursor(false);
+    } catch (const AppError& e) {
+        aff_erreur(e);
+    }
 }
 
 void QD_fouges::cmdfou_Click()

@@ -1,5 +1,6 @@
 // What the supplier window sends out: the printed list, the copy into the
 // culture database and the documents list.
+#include "common/core/Install.h"
 #include "common/core/RunContext.h"
 #include "common/db/Recordset.h"
 #include "common/print/PageWriter.h"
@@ -10,6 +11,7 @@
 #include "thirdparty/DocumentList.h"
 #include "thirdparty/QD_fouges.h"
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -319,4 +321,87 @@ TEST(SupplierDocuments, ListsTheOrdinaryFilesOfTheFolderInNameOrder)
     click(w, "cmdajout");
     EXPECT_TRUE(docs->files().isEmpty());
     EXPECT_EQ(sui().messages.size(), 1u);
+}
+
+TEST(SupplierCsv, WritesTheListInItsOrderThenOpensTheSpreadsheet)
+{
+    Company c;
+    suppliers::add(c, {{"fou_cod", "000002"}, {"fou_nom", "BOIS, FERS ET METAUX"}, {"fou_resp", "Hélène \"Léna\" Noël"},
+                       {"fou_ad1", "=HYPERLINK(\"x\")"}, {"fou_cp", "34200"}, {"fou_vil", "SÈTE"},
+                       {"fou_tel", "0467000000"}, {"fou_tel2", "-1"}, {"fou_fax", "+33 4 67"}, {"fou_fax2", ""},
+                       {"fou_memo", "not exported"}});
+    suppliers::add(c, {{"fou_cod", "000001"}});   // every field Null but the code
+    suppliers::add(c, "000003", "ALPHA");
+    QD_fouges* w = suppliers::open();
+    w->findChild<QRadioButton*>("Option3(1)")->click();   // by name: 000001 (Null name) first
+    click(w, "cmdexcel");
+
+    const QString path = c.data() + "Fournis_" + QDate::currentDate().toString("yyyyMMdd") + ".csv";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray expected =
+        "Code,Nom,Responsable,Adresse1,Adresse2,Adresse3,Adresse4,Ville,Tel,Tel,Fax,Fax\r\n"
+        "000001,,,,,,,,,,,\r\n"
+        "000003,ALPHA,,,,,,,,,,\r\n"
+        "000002,\"BOIS, FERS ET METAUX\",\"H\xE9l\xE8ne \"\"L\xE9na\"\" No\xEBl\",\"'=HYPERLINK(\"\"x\"\")\",,,34200,"
+        "S\xC8TE,0467000000,-1,\"'+33 4 67\",\r\n";
+    EXPECT_EQ(f.readAll(), expected);
+    EXPECT_EQ(sui().texts(), QStringList{"FICHIER " + path + "TERMINE"});
+    EXPECT_EQ(sui().spreadsheets, QStringList{path});
+}
+
+TEST(SupplierCsv, EmptyListGivesAHeaderOnlyFileAndTheErrorBox)
+{
+    Company c;
+    suppliers::add(c, "000001", "DUNE SA");
+    QD_fouges* w = suppliers::open();
+    w->findChild<QLineEdit*>("selnomd")->setText("ZZZ");
+    click(w, "cmdexcel");
+    QFile f(c.data() + "Fournis_" + QDate::currentDate().toString("yyyyMMdd") + ".csv");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "Code,Nom,Responsable,Adresse1,Adresse2,Adresse3,Adresse4,Ville,Tel,Tel,Fax,Fax\r\n");
+    ASSERT_EQ(sui().messages.size(), 1u);
+    EXPECT_TRUE(sui().lastText().contains("Numéro d'erreur: 3021"));
+    EXPECT_TRUE(sui().spreadsheets.isEmpty());
+}
+
+TEST(SupplierCsv, SpreadsheetThatCannotStartLeavesTheFile)
+{
+    Company c;
+    suppliers::add(c, "000001", "DUNE SA");
+    QD_fouges* w = suppliers::open();
+    sui().spreadsheetStarts = false;
+    click(w, "cmdexcel");
+    ASSERT_EQ(sui().messages.size(), 2u);
+    EXPECT_TRUE(sui().lastText().startsWith("Acces Excel impossible "));
+    EXPECT_TRUE(QFile::exists(c.data() + "Fournis_" + QDate::currentDate().toString("yyyyMMdd") + ".csv"));
+}
+
+TEST(SupplierDocuments, ChoosingADocumentAsksThenWritesTheLinkFileAndOpensIt)
+{
+    WorkingFolder wf;
+    QDir(wf.path()).mkpath("FOUR1");
+    wf.file("FOUR1/facture 12.pdf");
+    QDir(wf.path()).mkpath("liens");
+    Company c("VQ");
+    suppliers::add(c, {{"fou_cod", "000001"}, {"fou_nom", "DUNE SA"}, {"fou_chemin", " FOUR1 "}});
+    install::setValue("dossiers/liens", wf.path() + "/liens");
+    const QString link = wf.path() + "/liens/atraiter.txt";
+    QD_fouges* w = suppliers::open();
+    click(w, "cmdmodifier");
+    auto* docs = w->findChild<DocumentList*>("DBGrid2");
+    ASSERT_EQ(docs->files(), QStringList{"facture 12.pdf"});
+
+    sui().answers.push_back(Answer::No);
+    emit docs->cellClicked(0, 0);
+    EXPECT_EQ(sui().texts(), QStringList{"Voulez-vous visualiser facture 12.pdf ? "});
+    EXPECT_FALSE(QFile::exists(link));
+    EXPECT_TRUE(sui().documentsOpened.isEmpty());
+
+    emit docs->cellClicked(0, 0);
+    QFile f(link);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "FOUR1/facture 12.pdf\r\n");
+    EXPECT_EQ(sui().documentsOpened, QStringList{"FOUR1/facture 12.pdf"});
+    EXPECT_EQ(sui().messages.size(), 2u);
 }
