@@ -11,6 +11,7 @@
 #include "common/ui/WindowRegistry.h"
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +43,15 @@ QString withSlash(QString p)
     return p;
 }
 
+// A stored company password against the trimmed typed text: by hash, or in
+// clear (trimmed, case kept) for a list written before hashing.
+bool passwordMatches(const QString& stored, const QString& typed)
+{
+    if (passwords::isHashed(stored))
+        return passwords::verify(stored, typed);
+    return stored.trimmed() == typed;
+}
+
 QString samePath(const QString& p)
 {
     QString c = QDir::cleanPath(p);
@@ -57,7 +67,32 @@ QD_compta::QD_compta(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral(" "));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
+    buildFrames(layout, central);
+    setCentralWidget(central);
+    actions_ = buildMenuBar(menuBar(), mainMenu(), [this](const QString& name) { menuChosen(name); });
+    refreshMenus();
+    resize(900, 600);
+}
 
+namespace {
+QLineEdit* passwordBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+QGroupBox* frame(const QString& name, const QString& title, QWidget* parent)
+{
+    auto* f = new QGroupBox(title, parent);
+    f->setObjectName(name);
+    return f;
+}
+}
+
+void QD_compta::buildFrames(QVBoxLayout* layout, QWidget* central)
+{
     // Company list
     DBGrid1 = new QTableWidget(0, 3, central);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -71,20 +106,43 @@ QD_compta::QD_compta(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(DBGrid1);
 
     // Company password
-    Frame6 = new QGroupBox(QStringLiteral("Accès"), central);
-    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Frame6 = frame(QStringLiteral("Frame6"), QStringLiteral("Accès"), central);
     auto* f6 = new QHBoxLayout(Frame6);
     f6->addWidget(new QLabel(QStringLiteral("Mot de passe: "), Frame6));
-    txtmot = new QLineEdit(Frame6);
-    txtmot->setObjectName(QStringLiteral("txtmot"));
-    txtmot->setEchoMode(QLineEdit::Password);
+    txtmot = passwordBox(QStringLiteral("txtmot"), Frame6);
     connect(txtmot, &QLineEdit::returnPressed, this, &QD_compta::valide_mot_dossier);
     f6->addWidget(txtmot);
     layout->addWidget(Frame6);
 
+    // Company password change
+    Frame7 = frame(QStringLiteral("Frame7"), QStringLiteral("Accès"), central);
+    auto* f7 = new QFormLayout(Frame7);
+    txtmp1 = passwordBox(QStringLiteral("txtmp1"), Frame7);
+    txtmp2 = passwordBox(QStringLiteral("txtmp2"), Frame7);
+    txtmp3 = passwordBox(QStringLiteral("txtmp3"), Frame7);
+    f7->addRow(QStringLiteral("Mot de passe actuel :"), txtmp1);
+    f7->addRow(QStringLiteral("Nouveau Mot de passe  :"), txtmp2);
+    f7->addRow(QStringLiteral("Confirmation du nouveau  Mot de passe :"), txtmp3);
+    connect(txtmp1, &QLineEdit::returnPressed, this, &QD_compta::verif_mot_actuel);
+    connect(txtmp2, &QLineEdit::returnPressed, this, [this] { txtmp3->setFocus(); });
+    connect(txtmp3, &QLineEdit::returnPressed, this, &QD_compta::enreg_mot_dossier);
+    layout->addWidget(Frame7);
+
+    // Service password in front of the history menu, and of the maintenance tools
+    Frame8 = frame(QStringLiteral("Frame8"), QStringLiteral("Mot de passe"), central);
+    txthisto = passwordBox(QStringLiteral("txthisto"), Frame8);
+    (new QHBoxLayout(Frame8))->addWidget(txthisto);
+    connect(txthisto, &QLineEdit::returnPressed, this, &QD_compta::acces_historique);
+    layout->addWidget(Frame8);
+    Frame4 = frame(QStringLiteral("Frame4"), QStringLiteral("Mot de passe"), central);
+    txtvexil = passwordBox(QStringLiteral("txtvexil"), Frame4);
+    (new QHBoxLayout(Frame4))->addWidget(txtvexil);
+    connect(txtvexil, &QLineEdit::returnPressed, this, &QD_compta::acces_outils);
+    layout->addWidget(Frame4);
+    Frame4->hide();
+
     // Folder picker
-    Frame2 = new QGroupBox(QStringLiteral("Sélection du chemin d'acces à vos données"), central);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("Sélection du chemin d'acces à vos données"), central);
     auto* f2 = new QVBoxLayout(Frame2);
     Drive1 = new QComboBox(Frame2);
     Drive1->setObjectName(QStringLiteral("Drive1"));
@@ -122,103 +180,148 @@ QD_compta::QD_compta(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(Frame2);
 
     // Logo
-    Frame3 = new QGroupBox(central);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3 = frame(QStringLiteral("Frame3"), QString(), central);
     auto* f3 = new QVBoxLayout(Frame3);
     Imglogo = new QLabel(Frame3);
     Imglogo->setObjectName(QStringLiteral("Imglogo"));
     f3->addWidget(Imglogo);
     layout->addWidget(Frame3);
-
-    setCentralWidget(central);
-    buildMenus();
-    resize(900, 600);
 }
 
 QD_compta::~QD_compta() = default;
 
-void QD_compta::buildMenus()
+bool QD_compta::itemUsable(const MenuItem& item) const
 {
     const auto& reg = WindowRegistry::instance();
-    for (const MenuItem& item : mainMenu()) {
-        QAction* action = nullptr;
-        QMenu* parentMenu = item.parent.isEmpty() ? nullptr : menus_.value(item.parent);
-        if (item.submenu) {
-            QMenu* m = parentMenu ? parentMenu->addMenu(item.caption) : menuBar()->addMenu(item.caption);
-            m->setObjectName(item.name);
-            menus_.insert(item.name, m);
-            action = m->menuAction();
-        } else {
-            action = parentMenu ? parentMenu->addAction(item.caption) : menuBar()->addAction(item.caption);
-            const QString name = item.name;
-            connect(action, &QAction::triggered, this, [this, name] { menuChosen(name); });
+    switch (item.act) {
+    case MenuAct::Window:
+        if (loaded_) {
+            const QString w = windowFor(item, ctx.code_dossier);
+            return w.isEmpty() || reg.has(w);  // an item that opens nothing for this profile stays as built
         }
-        action->setObjectName(item.name);
-        action->setVisible(!item.hidden);
-        bool enabled = !item.disabled;
-        // An item whose window is not there yet stays in place, disabled.
-        if (!item.submenu && !item.window.isEmpty() && !reg.has(item.window) &&
-            (item.variant.isEmpty() || !reg.has(item.variant)))
-            enabled = false;
-        action->setEnabled(enabled);
-        actions_.insert(item.name, action);
+        return reg.has(item.window) || (!item.variant.isEmpty() && reg.has(item.variant));
+    case MenuAct::History:
+    case MenuAct::Tools:
+        return reg.has(item.window);
+    default:
+        return true;
     }
 }
 
-void QD_compta::setMenusEnabled(const QStringList& names, bool on)
+void QD_compta::refreshMenus()
 {
-    for (const QString& n : names)
-        if (QAction* a = actions_.value(n))
-            a->setEnabled(on);
+    const bool localProfile = ctx.code_dossier == QLatin1String("WY") || ctx.code_dossier == QLatin1String("KX");
+    for (const MenuItem& item : mainMenu()) {
+        QAction* action = actions_.value(item.name);
+        bool on = !item.disabled && itemUsable(item) && !locked_.contains(item.name);
+        if (item.name == QLatin1String("mnu1_fic_soc"))
+            on = on && loaded_;
+        if (loaded_) {
+            if (!item.profiles.isEmpty() && !item.profiles.contains(ctx.code_dossier, Qt::CaseSensitive))
+                on = false;
+            if (item.name == QLatin1String("mnu_local") && listInstall_ && !localProfile)
+                on = false;
+            if (item.name.startsWith(QLatin1String("mnu1_fic_ana_"))) {
+                const int axis = item.name.right(1).toInt();
+                const QString label = ctx.lib_ana(axis);
+                action->setText(label.isEmpty() ? item.caption : label);
+                on = on && !label.isEmpty();
+            }
+        }
+        action->setEnabled(on);
+    }
 }
 
 void QD_compta::menuChosen(const QString& name)
 {
-    const auto& items = mainMenu();
-    const auto it = std::find_if(items.begin(), items.end(), [&](const MenuItem& i) { return i.name == name; });
-    if (it == items.end())
+    const MenuItem* item = findItem(mainMenu(), name);
+    if (!item)
         return;
-    if (name == QLatin1String("mnu1_fic_qui")) {
-        endProgram();
+    switch (item->act) {
+    case MenuAct::Nothing:
         return;
+    case MenuAct::Quit:
+        if (close())
+            endProgram();
+        return;
+    case MenuAct::ChangeCompany:
+        openCompanyList(QStringLiteral("CS"));
+        return;
+    case MenuAct::CompanyPassword:
+        openCompanyList(QStringLiteral("MP"));
+        return;
+    case MenuAct::History:
+        txthisto->clear();
+        Frame8->show();
+        txthisto->setFocus();
+        return;
+    case MenuAct::Tools:
+        // The box keeps the text typed last time.
+        Frame4->show();
+        txtvexil->setFocus();
+        return;
+    case MenuAct::Program:
+        lance_programme(*item);
+        return;
+    case MenuAct::Window:
+        break;
     }
     if (name.startsWith(QLatin1String("mnu1_fic_ana_")))
         ctx.axe_ana = name.right(1);
-    if (name == QLatin1String("mnu_div_let"))
+    else if (name == QLatin1String("mnu_div_let"))
         ctx.cpt_lettrage.clear();
-    const QString window = windowFor(*it, ctx.code_dossier);
-    if (!window.isEmpty())
-        WindowRegistry::instance().open(window);
+    const QString window = windowFor(*item, ctx.code_dossier);
+    if (window.isEmpty())
+        return;
+    if (name == QLatin1String("mnu_out_int_clt"))
+        ctx.aig_integ = QStringLiteral("INT");
+    if (name == QLatin1String("mnu1_fic_new"))
+        Db1_.close();
+    WindowRegistry::instance().open(window);
+}
+
+void QD_compta::lance_programme(const MenuItem& item)
+{
+    const QString program = ctx.chemin_prog.trimmed() + QLatin1Char('/') +
+                            install::programName(item.program, item.programFile);
+    if (!QFileInfo::exists(program)) {
+        msgbox(QStringLiteral("Le programme ") + program + QStringLiteral(" est introuvable."), Buttons::Ok,
+               Icon::Exclamation);
+        return;
+    }
+    if (!ui().startProgram(program, {}))
+        msgbox(QStringLiteral("Le programme ") + program + QStringLiteral(" ne peut pas être lancé."), Buttons::Ok,
+               Icon::Exclamation);
 }
 
 void QD_compta::load()
 {
     ctx.aig_anomalie.clear();
-    Frame2->hide();
-    Frame6->hide();
-    DBGrid1->hide();
-    Imglogo->hide();
-    if (QAction* a = actions_.value(QStringLiteral("mnu1_fic_soc")))
-        a->setEnabled(false);
+    for (QWidget* f : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame6), static_cast<QWidget*>(Frame7),
+                       static_cast<QWidget*>(Frame8), static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(Imglogo)})
+        f->hide();
     ctx.chemin_prog = install::programFolder();
 
     if (QFileInfo::exists(ctx.chemin_prog + QStringLiteral("/societe.mdb"))) {
-        setMenusEnabled(kMainMenus, false);
+        listInstall_ = true;
+        locked_ = QSet<QString>(kMainMenus.begin(), kMainMenus.end());
+        refreshMenus();
         ctx.chemin_donnees = ctx.chemin_prog + QLatin1Char('/');
         try {
             Db1_ = Database::open(ctx.chemin_donnees + QStringLiteral("societe.mdb"));
-            showCompanyList();
+            showCompanyList(QStringLiteral("soc_nom"));
         } catch (const DbError& e) {
             msgbox(QStringLiteral("La liste des sociétés societe.mdb ne peut pas être ouverte : ") + e.text(),
                    Buttons::Ok, Icon::Critical);
             endProgram();
             return;
         }
+        if (rows_.size() > 10)
+            DBGrid1->setFixedHeight(8000 / kTwipsPerPixel);
         aig_ = QStringLiteral("CS");
         return;
     }
 
-    setMenusEnabled({QStringLiteral("mnu1_soc")}, false);
     const QString pathFile = ctx.chemin_prog + QStringLiteral("/CHEMIN.QF");
     QFile f(pathFile);
     QString first;
@@ -234,20 +337,42 @@ void QD_compta::load()
     charge_dossier();
 }
 
-void QD_compta::showCompanyList()
+void QD_compta::openCompanyList(const QString& mode)
 {
-    Recordset rs = Db1_.query(QStringLiteral("select * from strsociete order by soc_nom"));
+    aig_ = mode;
+    if (mode == QLatin1String("CS"))
+        ctx.chemin_prog = install::programFolder();
+    const QString folder = ctx.chemin_prog + QLatin1Char('/');
+    try {
+        Database db = Database::open(folder + QStringLiteral("societe.mdb"));
+        Db1_ = db;
+        ctx.chemin_donnees = folder;
+        // "&Sauvegarde cle USB" and "&Talvero Autres" stay as they are.
+        locked_ = {QStringLiteral("mnu1_fic"), QStringLiteral("mnu_sai"),  QStringLiteral("mnu_edt"),
+                   QStringLiteral("mnu_div"),  QStringLiteral("mnu_out"),  QStringLiteral("mnu_his"),
+                   QStringLiteral("mnu_tlv"),  QStringLiteral("mnu_local"), QStringLiteral("mnu_banc"),
+                   QStringLiteral("mnu_util_ind")};
+        refreshMenus();
+        showCompanyList(QStringLiteral("rowid"));
+    } catch (const DbError& e) {
+        msgbox(QStringLiteral("La liste des sociétés societe.mdb ne peut pas être ouverte : ") + e.text(),
+               Buttons::Ok, Icon::Critical);
+    }
+}
+
+void QD_compta::showCompanyList(const QString& order)
+{
+    Recordset rs = Db1_.query(QStringLiteral("select rowid as soc_rowid, * from strsociete order by ") + order);
     rows_.clear();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rows_.append({rs.text("soc_nom"), rs.text("soc_chemin"), rs.text("soc_mot"), rs.text("soc_dossier")});
+        rows_.append({rs.value(QStringLiteral("soc_rowid")).toLongLong(), rs.text("soc_nom"), rs.text("soc_chemin"),
+                      rs.text("soc_mot"), rs.text("soc_dossier")});
     DBGrid1->setRowCount(int(rows_.size()));
     for (int r = 0; r < rows_.size(); ++r) {
         DBGrid1->setItem(r, 0, new QTableWidgetItem(rows_[r].nom));
         DBGrid1->setItem(r, 1, new QTableWidgetItem(rows_[r].chemin));
         DBGrid1->setItem(r, 2, new QTableWidgetItem(rows_[r].dossier));
     }
-    if (rows_.size() > 10)
-        DBGrid1->setFixedHeight(8000 / kTwipsPerPixel);
     DBGrid1->show();
 }
 
@@ -260,6 +385,7 @@ void QD_compta::DBGrid1_Click(int row)
     ctx.soc_choisie = r.nom;
     ctx.rep_dossier = r.dossier;
     ctx.mot_dossier.clear();
+    chosenRow_ = row;
     mot_stocke_ = r.mot;
     dossier_choisi_ = r.chemin;
     pendingPickedRow_ = -1;
@@ -276,14 +402,19 @@ void QD_compta::DBGrid1_Click(int row)
         Frame6->show();
         txtmot->clear();
         txtmot->setFocus();
+    } else if (aig_ == QLatin1String("MP")) {
+        Frame7->show();
+        txtmp1->clear();
+        txtmp2->clear();
+        txtmp3->clear();
+        txtmp1->setFocus();
     }
 }
 
 void QD_compta::valide_mot_dossier()
 {
     const QString typed = txtmot->text().trimmed();
-    const QString stored = passwords::isHashed(mot_stocke_) ? mot_stocke_ : mot_stocke_.trimmed();
-    if (!passwords::verify(stored, typed)) {
+    if (!passwordMatches(mot_stocke_, typed)) {
         msgbox(QStringLiteral(" Mot de Passe Incorrect"));
         Frame6->hide();
         pendingPickedRow_ = -1;
@@ -305,6 +436,7 @@ void QD_compta::valide_mot_dossier()
     try {
         Recordset rs = Db1_.query(QStringLiteral("select * from strsociete"));
         const QString chosen = ctx.soc_choisie.trimmed();
+        Transaction t(Db1_);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const bool same = rs.text("soc_nom").trimmed() == chosen;
             rs.edit();
@@ -315,11 +447,80 @@ void QD_compta::valide_mot_dossier()
                 rs.set(QStringLiteral("soc_mot"), passwords::hash(typed));
             rs.update();
         }
+        t.commit();
     } catch (const DbError& e) {
         aff_erreur(e);
         return;
     }
     charge_dossier();
+}
+
+void QD_compta::verif_mot_actuel()
+{
+    if (!passwordMatches(mot_stocke_, txtmp1->text().trimmed())) {
+        msgbox(QStringLiteral(" Mot de Passe Incorrect"));
+        txtmp1->setFocus();
+        return;
+    }
+    txtmp2->setFocus();
+}
+
+void QD_compta::enreg_mot_dossier()
+{
+    if (!passwordMatches(mot_stocke_, txtmp1->text().trimmed())) {
+        msgbox(QStringLiteral(" Mot de Passe Incorrect"));
+        txtmp1->setFocus();
+        return;
+    }
+    if (txtmp3->text() != txtmp2->text()) {
+        msgbox(QStringLiteral(" Nouveau Mot de Passe Incorrect"));
+        txtmp2->setFocus();
+        return;
+    }
+    if (chosenRow_ < 0 || chosenRow_ >= rows_.size())
+        return;
+    try {
+        // Only the row chosen; the check trims what is typed, so the hash is of the trimmed text.
+        Recordset rs = Db1_.query(QStringLiteral("select * from strsociete where rowid = ?"), {rows_[chosenRow_].rowid});
+        if (rs.eof())
+            throw DbError(dberr::NoCurrentRow, QStringLiteral("Aucun enregistrement en cours."));
+        rs.edit();
+        rs.set(QStringLiteral("soc_mot"), passwords::hash(txtmp2->text().trimmed()));
+        rs.update();
+    } catch (const DbError& e) {
+        aff_erreur(e);
+        return;
+    }
+    Frame7->hide();
+    msgbox(QStringLiteral("Nouveau Mot de Passe enregistré"));
+    endProgram();
+}
+
+namespace {
+// The typed text in upper case against the service password's hash.
+bool servicePasswordMatches(const QString& typed)
+{
+    const QString stored = install::servicePasswordHash();
+    return passwords::isHashed(stored) && passwords::verify(stored, typed.toUpper());
+}
+}
+
+void QD_compta::acces_historique()
+{
+    Frame8->hide();
+    if (servicePasswordMatches(txthisto->text()))
+        WindowRegistry::instance().open(QStringLiteral("QD_menuhisto"));
+    else
+        msgbox(QStringLiteral("mot de passe invalide"));
+}
+
+void QD_compta::acces_outils()
+{
+    Frame4->hide();
+    if (servicePasswordMatches(txtvexil->text()))
+        WindowRegistry::instance().open(QStringLiteral("QD_coutils"));
+    else
+        msgbox(QStringLiteral("mot de passe invalide"));
 }
 
 void QD_compta::aff_choix_chemin()
@@ -434,34 +635,12 @@ void QD_compta::charge_dossier()
             caption += QStringLiteral("--") + ctx.chemin_donnees;
         centre_fenetre(this, caption, 0);
 
-        const auto& reg = WindowRegistry::instance();
-        for (int a = 1; a <= 6; ++a) {
-            QAction* item = actions_.value(QStringLiteral("mnu1_fic_ana_%1").arg(a));
-            if (ctx.lib_ana(a).isEmpty()) {
-                item->setEnabled(false);
-            } else {
-                item->setText(ctx.lib_ana(a));
-                item->setEnabled(reg.has(QStringLiteral("QD_anal")));
-            }
-        }
-        // Every profile item is worked out again for this company's profile.
-        for (const MenuItem& item : mainMenu()) {
-            if (item.profiles.isEmpty())
-                continue;
-            const bool registered = reg.has(item.window) || (!item.variant.isEmpty() && reg.has(item.variant));
-            actions_.value(item.name)->setEnabled(item.profiles.contains(ctx.code_dossier) && registered);
-        }
-
+        // Every item is worked out again for this company: nothing is kept from an earlier one.
         Frame6->hide();
         DBGrid1->hide();
-        QStringList on = kMainMenus;
-        on.removeAll(QStringLiteral("mnu_local"));
-        on.removeAll(QStringLiteral("mnu_tlv"));
-        on << QStringLiteral("mnu_tlv") << QStringLiteral("mnu1_fic_soc");
-        setMenusEnabled(on, true);
-        if (aig_ == QLatin1String("CS"))
-            setMenusEnabled({QStringLiteral("mnu_local")},
-                            ctx.code_dossier == QLatin1String("WY") || ctx.code_dossier == QLatin1String("KX"));
+        loaded_ = true;
+        locked_.clear();
+        refreshMenus();
 
         Imglogo->hide();
         ctx.chemin_prog = install::programFolder();

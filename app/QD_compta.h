@@ -2,6 +2,7 @@
 #include "common/db/Database.h"
 #include <QHash>
 #include <QMainWindow>
+#include <QSet>
 
 class QAction;
 class QComboBox;
@@ -10,10 +11,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QPushButton;
 class QTableWidget;
 class QTreeView;
+struct MenuItem;
 
 // The main window: finds the company (path file or company list with its
 // password), loads its settings into the run context, and carries the menu bar.
@@ -38,6 +39,12 @@ public:
     void Dir1_Change(const QString& path);
     void Cmdvalide_Click();
     void Cmdannule_Click();
+    // Change of company and of a company password
+    void verif_mot_actuel();
+    void enreg_mot_dossier();
+    // Service password frames
+    void acces_historique();
+    void acces_outils();
 
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
     QString mode() const { return aig_; }
@@ -46,10 +53,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void buildMenus();
+    void buildFrames(class QVBoxLayout* layout, QWidget* central);
     void menuChosen(const QString& name);
-    void setMenusEnabled(const QStringList& names, bool on);
-    void showCompanyList();
+    // Works out every item's enabled state from the built state, the windows
+    // registered, the company list, and the loaded company's profile and axes.
+    void refreshMenus();
+    bool itemUsable(const MenuItem& item) const;
+    void openCompanyList(const QString& mode);
+    void showCompanyList(const QString& order);
+    void lance_programme(const MenuItem& item);
     void endProgram();
     // The row of the company list whose data folder is this one, or -1.
     int rowOfFolder(const QString& folder) const;
@@ -67,18 +79,30 @@ private:
     QLabel* Imglogo = nullptr;
     QGroupBox* Frame6 = nullptr;
     QLineEdit* txtmot = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QLineEdit* txtmp1 = nullptr;
+    QLineEdit* txtmp2 = nullptr;
+    QLineEdit* txtmp3 = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    QLineEdit* txthisto = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QLineEdit* txtvexil = nullptr;
 
     QHash<QString, QAction*> actions_;
-    QHash<QString, QMenu*> menus_;
 
     // Form-level values
     QString aig_;
     Database Db1_;
     struct CompanyRow {
+        qint64 rowid = 0;
         QString nom, chemin, mot, dossier;
     };
-    QList<CompanyRow> rows_;       // the company list as shown, by soc_nom
+    QList<CompanyRow> rows_;       // the company list as shown
+    int chosenRow_ = -1;           // row clicked last
     QString mot_stocke_;           // stored password of the chosen row
     QString dossier_choisi_;       // data folder of the chosen row
     int pendingPickedRow_ = -1;    // a listed folder picked: its password first
+    bool listInstall_ = false;     // the installation keeps a company list
+    bool loaded_ = false;          // a company is loaded
+    QSet<QString> locked_;         // menus disabled while the company list is shown
 };
