@@ -71,7 +71,10 @@ QD_fouges::QD_fouges(QWidget* parent) : Form(parent)
     side->addWidget(Frame8);
     side->addWidget(Frame3);
     side->addStretch();
-    listFace->addWidget(DBGrid1, 1);
+    auto* gridSide = new QVBoxLayout;
+    gridSide->addWidget(gridCaption_);
+    gridSide->addWidget(DBGrid1, 1);
+    listFace->addLayout(gridSide, 1);
     listFace->addLayout(side);
     top->addLayout(listFace);
     top->addWidget(Frame100);
@@ -92,7 +95,9 @@ void QD_fouges::createListFace()
 {
     DBGrid1 = new QueryGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setToolTip(QStringLiteral("LES FOURNISSEURS"));
+    // The grid's caption.
+    gridCaption_ = new QLabel(QStringLiteral("LES FOURNISSEURS"), this);
+    gridCaption_->setAlignment(Qt::AlignCenter);
     DBGrid1->setColumns({{QStringLiteral("FOU_COD"), QStringLiteral("Code"), 70},
                          {QStringLiteral("FOU_NOM"), QStringLiteral("Nom"), 220},
                          {QStringLiteral("FOU_CP"), QStringLiteral(" "), 60},
@@ -587,6 +592,7 @@ void QD_fouges::ouvre_rs1_code(const QString& code) { Rs1 = Db1.query(kOneCode, 
 
 void QD_fouges::montre_fiche()
 {
+    gridCaption_->hide();
     DBGrid1->hide();
     Frame3->hide();
     Frame8->hide();
@@ -658,6 +664,7 @@ void QD_fouges::retour_liste()
     ui().setWaitCursor(false);
     DBGrid1->setQuery(Db1, req_fou.sql, req_fou.params, QStringLiteral("fou_cod"));
     Frame100->hide();
+    gridCaption_->show();
     DBGrid1->show();
     Frame3->show();
     Frame8->show();

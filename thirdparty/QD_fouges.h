@@ -74,6 +74,7 @@ private:
     bool busy_ = false;           // a handler is running: focus moves are not the user's
 
     // List face
+    QLabel* gridCaption_ = nullptr;
     QueryGrid* DBGrid1 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QPushButton *cmdajout = nullptr, *cmdmodifier = nullptr, *cmdsupprime = nullptr, *cmdimp = nullptr,
