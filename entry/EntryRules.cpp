@@ -91,7 +91,7 @@ bool EntryRules::accountExists(const QString& account) const
 
 std::optional<Refusal> EntryRules::checkAccount(const QString& account) const
 {
-    if (account == QLatin1String("Sélection") || account.left(5) == QLatin1String("Créer") || !accountExists(account))
+    if (account == QStringLiteral("Sélection") || account.left(5) == QStringLiteral("Créer") || !accountExists(account))
         return Refusal{Refusal::Field::Account, kSelectAccount};
     return std::nullopt;
 }
