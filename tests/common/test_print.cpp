@@ -1,8 +1,10 @@
 #include "common/core/RunContext.h"
+#include "common/print/Modulimp.h"
 #include "common/print/ReportPage.h"
 #include "common/print/RecordingPageWriter.h"
 #include "tests/support/ScriptedUi.h"
 #include <QRegularExpression>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,4 +178,68 @@ TEST(ReportPage, ExtraHeaderRunsOnEveryPageAndEmptyMessage)
 
     ReportPage::showEmpty();
     EXPECT_EQ(sui().texts(), QStringList{u("Edition vide")});
+}
+
+// The printer dialog and the report's print job.
+
+TEST(PrinterDialog, CancelReturns32755AndChangesNothing)
+{
+    systemPrinter.printerName = u("Bureau");
+    systemPrinter.copies = 2;
+    systemPrinter.orientation = QPageLayout::Portrait;
+    sui().cancelPrinterDialog = true;
+    sui().applyPrinterChoice = true;
+    sui().printerChoice.printerName = u("Autre");
+    sui().printerChoice.copies = 5;
+    QWidget owner;
+    EXPECT_EQ(choix_imprimante(&owner, 0), kPrinterCancelled);
+    EXPECT_EQ(kPrinterCancelled, 32755);
+    EXPECT_EQ(sui().printerDialogs, 1);
+    EXPECT_EQ(systemPrinter.printerName, u("Bureau"));
+    EXPECT_EQ(systemPrinter.copies, 2);
+    EXPECT_EQ(systemPrinter.orientation, QPageLayout::Portrait);
+    EXPECT_TRUE(sui().messages.empty());
+    EXPECT_TRUE(sui().printJobs.empty());
+}
+
+TEST(PrinterDialog, ChoiceIsKeptAndTheReportOrientationWins)
+{
+    sui().applyPrinterChoice = true;
+    sui().printerChoice.printerName = u("Compta-Laser");
+    sui().printerChoice.copies = 3;
+    sui().printerChoice.duplex = true;
+    sui().printerChoice.orientation = QPageLayout::Landscape;
+    EXPECT_EQ(choix_imprimante(nullptr), 0);
+    EXPECT_EQ(systemPrinter.printerName, u("Compta-Laser"));
+    EXPECT_EQ(systemPrinter.copies, 3);
+    EXPECT_TRUE(systemPrinter.duplex);
+    EXPECT_EQ(systemPrinter.orientation, QPageLayout::Landscape);
+
+    // A portrait report prints 3 copies in portrait on the chosen printer.
+    auto job = openPrintJob(u("LE PLAN COMPTABLE"), QPageLayout::Portrait);
+    ASSERT_EQ(sui().printJobs.size(), 1u);
+    const RecordingPageWriter* rec = sui().lastJob();
+    EXPECT_EQ(rec->title(), u("LE PLAN COMPTABLE"));
+    EXPECT_EQ(rec->orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(rec->settings().printerName, u("Compta-Laser"));
+    EXPECT_EQ(rec->settings().copies, 3);
+    EXPECT_TRUE(rec->settings().duplex);
+    endPrintJob(*job);
+    EXPECT_TRUE(rec->ended());
+    EXPECT_EQ(systemPrinter.orientation, QPageLayout::Portrait);
+    EXPECT_EQ(systemPrinter.copies, 3);
+
+    // A report without its own orientation takes the dialog's.
+    systemPrinter.orientation = QPageLayout::Landscape;
+    openPrintJob(u("x"));
+    EXPECT_EQ(sui().lastJob()->orientation(), QPageLayout::Landscape);
+}
+
+TEST(PrinterDialog, OkWithoutChangesKeepsThePreset)
+{
+    systemPrinter.printerName = u("Bureau");
+    systemPrinter.copies = 2;
+    EXPECT_EQ(choix_imprimante(nullptr), 0);
+    EXPECT_EQ(systemPrinter.printerName, u("Bureau"));
+    EXPECT_EQ(systemPrinter.copies, 2);
 }
