@@ -6,6 +6,7 @@
 #include "common/ui/Services.h"
 #include "thirdparty/CltNumbering.h"
 #include "thirdparty/CltValues.h"
+#include "common/widgets/CodeCombo.h"
 #include "common/widgets/QueryGrid.h"
 #include "thirdparty/DocumentList.h"
 #include "thirdparty/LandscapeList.h"
@@ -131,10 +132,8 @@ QLineEdit* QD_cltges::box(const QString& name, int maxLength, QWidget* parent)
 
 QComboBox* QD_cltges::combo(const QString& name, QWidget* parent)
 {
-    auto* c = new QComboBox(parent);
+    auto* c = new CodeCombo(parent);
     c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
     c->installEventFilter(this);
     return c;
 }
