@@ -1,5 +1,6 @@
 // The purchase entry windows driven by their control names: a bookkeeper's
 // session from the journal browse to the rows written.
+#include "app/MenuBar.h"
 #include "common/core/RunContext.h"
 #include "common/ui/AccountPicker.h"
 #include "common/ui/Form.h"
@@ -8,6 +9,8 @@
 #include "common/widgets/DateBox.h"
 #include "common/widgets/QueryGrid.h"
 #include "entry/PieceLedger.h"
+#include "entry/QD_saiach.h"
+#include "entry/QD_saiach_h.h"
 #include "tests/entry/EntryDriver.h"
 #include "tests/support/Company.h"
 #include "tests/support/EntryFixtures.h"
@@ -84,6 +87,7 @@ TEST_F(SaiachTest, a_whole_invoice_entered_by_control_name_is_read_back_row_by_r
     EXPECT_EQ(w->Combo2->itemText(1), "601000000 # Achats matieres");
     EXPECT_EQ(w->Combo2->count(), 4) << "class 6 accounts only";
     EXPECT_EQ(w->DBGrid2->rowCount(), 1);
+    EXPECT_TRUE(w->anaList[1]->isHidden()) << "an axis without a label is not shown";
 
     line(w, "607", "100", "A12");
     EXPECT_EQ(w->txtmvt_mon->text(), "20,00");
@@ -550,5 +554,100 @@ TEST_F(ClosedMonthTest, no_period_start_refuses_every_date_and_a_missing_history
     open("QD_saiach_h");
     ASSERT_EQ(sui().messages.size(), 1u);
     EXPECT_TRUE(sui().lastText().startsWith("L'erreur suivante s'est produite:"));
+}
+}
+
+namespace {
+const MenuItem* menuItem(const std::vector<MenuItem>& items, const QString& name)
+{
+    for (const MenuItem& i : items)
+        if (i.name == name)
+            return &i;
+    return nullptr;
+}
+
+TEST_F(SaiachTest, the_menus_open_the_purchase_windows)
+{
+    const MenuItem* ach = menuItem(mainMenu(), "mnu_sai_ach");
+    ASSERT_TRUE(ach);
+    EXPECT_EQ(ach->caption, "&Achats fournisseurs");
+    const QString open = windowFor(*ach, "ST");
+    EXPECT_EQ(open, "QD_saiach");
+    EXPECT_TRUE(qobject_cast<QD_saiach*>(WindowRegistry::instance().open(open)));
+
+    const MenuItem* hist = menuItem(historyMenu(), "his_mnu_ach");
+    ASSERT_TRUE(hist);
+    EXPECT_TRUE(qobject_cast<QD_saiach_h*>(WindowRegistry::instance().open(windowFor(*hist, "ST"))));
+}
+
+TEST_F(SaiachTest, leaving_a_new_header_writes_nothing_and_browses_from_its_date)
+{
+    fx::row(compta(), "AC", "01/02/2026", 1, 1);
+    fx::row(compta(), "AC", "01/04/2026", 1, 1);
+    EntryWindow* w = open("QD_saiach");
+    ASSERT_EQ(w->DBGrid1->rowCount(), 2);
+    click(w, "cmdajout2");
+    type(w, "mskdte_mvt", "15/03/2026");
+    type(w, "txtmvt_lib", "BROUILLON");
+    click(w, "cmdsup_bqe");
+    EXPECT_TRUE(sui().messages.empty());
+    EXPECT_FALSE(shown(w->Frame3));
+    EXPECT_EQ(w->seldate->text(), "15/03/2026");
+    EXPECT_EQ(w->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(fx::count(compta()), 2);
+    EXPECT_TRUE(w->close()) << "no piece open: the window closes";
+}
+
+TEST_F(ClosedMonthTest, the_picker_gives_the_account_back_to_the_window_that_asked)
+{
+    if (!WindowRegistry::instance().has("QD_plan"))
+        WindowRegistry::instance().add("QD_plan", [] { return new PlanStub; });
+    EntryWindow* open_ = open("QD_saiach");
+    EntryWindow* w = open("QD_saiach_h");
+    click(w, "cmdajout2");
+    header(w, "05/03/2026", "DU", "FACTURE", "100");
+    type(w, "txtmvt_cpt", "6072");
+    leave(w->Combo2);
+    ASSERT_EQ(account_picker::caller(), w);
+    EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(open_->isHidden()) << "the open-period window is left alone";
+    co.account("607200000", "Achats divers");
+    account_picker::finish("607200000");
+    EXPECT_FALSE(w->isHidden());
+    enter(w->Combo2);  // the chooser getting the focus takes the account back too
+    EXPECT_EQ(w->txtmvt_cpt->text(), "607200000");
+    EXPECT_EQ(w->Combo2->currentText(), "607200000 # Achats divers");
+    EXPECT_TRUE(shown(w->cmdsuite)) << "the button stays until pressed";
+    EXPECT_TRUE(open_->txtmvt_cpt->text().isEmpty());
+}
+
+TEST(SaiachProfileWY, analytic_codes_carry_over_and_lists_follow_the_profile)
+{
+    Company co("WY");
+    co.journal("AC", "ACHATS", "A");
+    co.account("601000000", "Achats matieres");
+    co.account("607000000", "Achats de marchandises");
+    suppliers::add(co, "000200", "ALPHA", "NANTES");
+    suppliers::add(co, "000100", "BETA", "BREST");
+    co.analytic("1", "A12", "Atelier");
+    co.analytic("2", "A", "Bureau");
+    co.analytic("2", "B", "Atelier");
+    ctx.lib_ana1 = "Section";
+    ctx.lib_ana2 = "Site";
+    EntryWindow* w = open("QD_saiach");
+    EXPECT_EQ(w->Combo7->itemText(0), "000100 # BETA # BREST") << "suppliers in code order";
+    EXPECT_EQ(w->anaList[1]->itemText(1), "B # Atelier") << "axis 2 in label order";
+
+    click(w, "cmdajout2");
+    header(w, "05/03/2026", "AL", "FACTURE", "30");
+    EXPECT_EQ(w->txtmvt_cpt_tiers->text(), "000200 # ALPHA # NANTES") << "a narrowed list is in name order";
+    line(w, "601", "10", "A12");
+    line(w, "601", "20");
+    click(w, "cmdsup");
+    click(w, "cmdajout2");
+    header(w, "06/03/2026", "AL", "FACTURE", "5");
+    const Database db = co.compta();
+    EXPECT_EQ(fx::stored(db, PieceKey{"AC", "20260305", 1}, 3)["mvt_ana1"].toString(), "A12") << "the next line";
+    EXPECT_EQ(fx::stored(db, PieceKey{"AC", "20260306", 2}, 1)["mvt_ana1"].toString(), "A12") << "the next piece";
 }
 }
