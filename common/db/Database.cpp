@@ -10,6 +10,7 @@
 
 namespace {
 QAtomicInt g_connections;
+bool g_durable = true;
 
 bool isIdentifier(const QString& s)
 {
@@ -73,8 +74,12 @@ Database Database::open(const QString& path)
     Database d;
     d.d_ = std::move(impl);
     d.execute(QStringLiteral("PRAGMA case_sensitive_like = OFF"));
+    if (!g_durable)
+        d.execute(QStringLiteral("PRAGMA synchronous = OFF"));
     return d;
 }
+
+void Database::setDurableWrites(bool on) { g_durable = on; }
 
 QString Database::path() const { return d_ ? d_->path : QString(); }
 

@@ -36,6 +36,10 @@ public:
     void attach(const QString& path, const QString& alias) const;
     void detach(const QString& alias) const;
 
+    // Whether each commit waits for the disk (on by default). The tests turn it
+    // off: their files are thrown away, and transactions stay atomic either way.
+    static void setDurableWrites(bool on);
+
     // Raises the DbError matching the last error of a Qt query.
     [[noreturn]] static void fail(const class QSqlError& e, const QString& what);
 

@@ -5,6 +5,7 @@
 #include "schema/Schema.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 Company::Company(const QString& code, const QString& nom, const QString& deb, const QString& fin)
@@ -16,10 +17,33 @@ Company::Company(const QString& code, const QString& nom, const QString& deb, co
     enter();
 }
 
+namespace {
+// The reference folder the build wrote from the same SQL is copied for each
+// company; without it, one is built once per test process.
+QString referenceTemplate()
+{
+#ifdef TALVERO_REFERENCE_DIR
+    const QString built = QStringLiteral(TALVERO_REFERENCE_DIR);
+    if (QFileInfo::exists(built + QStringLiteral("compta.mdb")))
+        return built;
+#endif
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        schema::createFolder(dir.path() + QLatin1Char('/'));
+        made = true;
+    }
+    return dir.path() + QLatin1Char('/');
+}
+}
+
 QString Company::makeFolder(const QString& name, const QString& code, const QString& nom)
 {
     const QString folder = prog_ + QStringLiteral("/donnees/") + name + QLatin1Char('/');
-    schema::createFolder(folder);
+    QDir().mkpath(folder);
+    const QString ref = referenceTemplate();
+    for (const QString& f : QDir(ref).entryList(QDir::Files))
+        QFile::copy(ref + f, folder + f);
     const Database t = Database::open(folder + QStringLiteral("talvero.mdb"));
     QVariantList p{nom, code, deb_.isEmpty() ? QVariant() : QVariant(deb_),
                    deb_.isEmpty() ? QVariant() : QVariant(dates::key(deb_)),

@@ -1,6 +1,7 @@
 // The shared main of every test binary: an offscreen QApplication, the scripted
 // desktop, and a fresh run context for each test.
 #include "common/core/RunContext.h"
+#include "common/db/Database.h"
 #include "common/db/DbError.h"
 #include "common/print/PageWriter.h"
 #include "common/ui/Form.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Database::setDurableWrites(false);
     registerAllWindows();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
