@@ -82,6 +82,11 @@ std::optional<Amount> EntryRules::headerTotal(const QString& text)
     return a;
 }
 
+QString EntryRules::journalAccount(const QString& journal) const
+{
+    return ref_.scalar(QStringLiteral("SELECT jrx_aff FROM strparjrx WHERE jrx_num = ?"), {journal}).toString();
+}
+
 bool EntryRules::accountExists(const QString& account) const
 {
     if (account.isEmpty())

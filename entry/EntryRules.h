@@ -27,6 +27,9 @@ public:
     // The total of a header: a valid amount other than 0.
     static std::optional<Amount> headerTotal(const QString& text);
 
+    // The journal's own account (jrx_aff), line 1 of a treasury piece.
+    QString journalAccount(const QString& journal) const;
+
     // The account of a line, as the chooser gives it: an account of the chart.
     std::optional<Refusal> checkAccount(const QString& account) const;
     bool accountExists(const QString& account) const;

@@ -99,6 +99,10 @@ EntryWindow::~EntryWindow() = default;
 template <class F> void EntryWindow::guarded(F&& f)
 {
     try {
+        // An opening that stopped half-way leaves the window without its
+        // databases: its handlers report it instead of running.
+        if (!ledger_ || !rules_)
+            throw AppError(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
         f();
     } catch (const AppError& e) {
         aff_erreur(e);
@@ -326,7 +330,7 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event)
         return Form::eventFilter(watched, event);
     // Hiding the window for the picker or opening a drop-down is no change of focus.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || busy_)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || busy_ || !ledger_)
         return Form::eventFilter(watched, event);
     auto* w = qobject_cast<QWidget*>(watched);
     auto selectAll = [w] {
@@ -392,7 +396,11 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event)
 
 void EntryWindow::load()
 {
-    guarded([this] { charge_saisie(); });
+    try {
+        charge_saisie();
+    } catch (const AppError& e) {
+        aff_erreur(e);
+    }
 }
 
 void EntryWindow::charge_saisie()
@@ -640,13 +648,14 @@ void EntryWindow::valide_entete_piece()
         focusRefusal(*r);
         return;
     }
-    const QString code = *rules_->thirdPartyCode(h.thirdParty, h.keptCode);
+    const QString code = rules_->thirdPartyCode(h.thirdParty, h.keptCode).value_or(QString());
     const Amount total = *EntryRules::headerTotal(h.total);
 
     EntryLine l1;
     l1.label = txtmvt_lib->text();
     l1.complement = mode_ajout_ ? QString() : txtmvt_licp->text();
-    l1.account = cfg_.thirdParty.accountPrefix + code;
+    l1.account = cfg_.lineOne == EntryConfig::LineOne::ThirdParty ? cfg_.thirdParty.accountPrefix + code
+                                                                   : rules_->journalAccount(txtmvt_num->text());
     l1.amount = total;
     l1.side = txtmvt_cod->text();
     l1.date = mskdte_mvt->text();

@@ -1,6 +1,7 @@
 // The entry engine shared by the entry windows: numbering, the row written,
 // rewrites that keep other windows' fields, balance, deletions.
 #include "common/core/Dates.h"
+#include "entry/EntryRules.h"
 #include "entry/PieceLedger.h"
 #include "tests/support/Company.h"
 #include "tests/support/EntryFixtures.h"
@@ -301,5 +302,38 @@ TEST(LedgerConcurrency, two_workstations_never_take_the_same_piece_number)
         all.insert(n.begin(), n.end());
     EXPECT_EQ(all.size(), 240u);
     EXPECT_EQ(*all.rbegin(), 240);
+}
+}
+
+namespace {
+TEST(EntryRulesTest, header_checks_follow_the_third_party_and_line_one_settings)
+{
+    Company co;
+    co.journal("51", "BANQUE", "T", "512000000");
+    co.talvero().execute("INSERT INTO strfournis (fou_cod, fou_nom) VALUES ('000123', 'DUPONT')");
+    const EntryRules purchases(EntryConfig::purchases(), co.compta(), co.talvero());
+    struct Case { const char* name; HeaderInput in; std::optional<QString> message; };
+    const QString ok = "05/03/2026";
+    const std::vector<Case> cases = {
+        {"supplier item", {ok, "L", "000123 # DUPONT # LYON", "10", {}}, std::nullopt},
+        {"code alone", {ok, "L", "000123", "10", {}}, std::nullopt},
+        {"empty box", {ok, "L", "", "10", {}}, "Veuillez sélectionner un fournisseur"},
+        {"creation item", {ok, "L", "Créer un compte", "10", {}}, "Veuillez sélectionner un fournisseur"},
+        {"unknown supplier", {ok, "L", "000999 # fournisseur inconnu", "10", {}}, "Veuillez sélectionner un fournisseur"},
+        {"reopened piece keeps its gone supplier", {ok, "L", "000999 # fournisseur inconnu", "10", "000999"}, std::nullopt},
+        {"label of blanks is a label", {ok, "  ", "000123", "10", {}}, std::nullopt},
+        {"negative total", {ok, "L", "000123", "-10", {}}, std::nullopt},
+        {"three decimals", {ok, "L", "000123", "10,555", {}}, "montant de l'opération incorrect"},
+    };
+    for (const Case& c : cases) {
+        const auto r = purchases.checkHeader(c.in);
+        EXPECT_EQ(r ? std::optional<QString>(r->message) : std::nullopt, c.message) << c.name;
+    }
+
+    EntryConfig bank = EntryConfig::purchases();
+    bank.lineOne = EntryConfig::LineOne::JournalAccount;
+    const EntryRules treasury(bank, co.compta(), Database());
+    EXPECT_FALSE(treasury.checkHeader({ok, "L", "", "10", {}})) << "no third party on a bank line 1";
+    EXPECT_EQ(treasury.journalAccount("51"), "512000000");
 }
 }

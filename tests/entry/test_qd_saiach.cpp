@@ -551,9 +551,13 @@ TEST_F(ClosedMonthTest, no_period_start_refuses_every_date_and_a_missing_history
 
     sui().messages.clear();
     QFile::remove(co.data() + "histcompta.mdb");
-    open("QD_saiach_h");
+    EntryWindow* broken = open("QD_saiach_h");
     ASSERT_EQ(sui().messages.size(), 1u);
     EXPECT_TRUE(sui().lastText().startsWith("L'erreur suivante s'est produite:"));
+    ASSERT_TRUE(broken);
+    click(broken, "cmdajout2");  // reported, never a crash
+    EXPECT_EQ(sui().messages.size(), 2u);
+    EXPECT_TRUE(broken->close());
 }
 }
 
