@@ -270,6 +270,18 @@ QWidget* EntryWindow::buildLines()
     g->addWidget(Option3[1], r + 1, 3);
     g->addWidget(cmdval, r + 2, 2);
     g->addWidget(cmdsup, r + 2, 3);
+
+    // Account box, chooser, the axes, then complement and amount.
+    QWidget* previous = Combo2;
+    setTabOrder(txtmvt_cpt, Combo2);
+    for (CodeCombo* list : anaList)
+        if (list) {
+            setTabOrder(previous, list);
+            previous = list;
+        }
+    setTabOrder(previous, txtmvt_licp);
+    setTabOrder(txtmvt_licp, txtmvt_mon);
+    setTabOrder(txtmvt_mon, cmdval);
     return Frame2;
 }
 
