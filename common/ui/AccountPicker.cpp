@@ -13,6 +13,10 @@ bool g_pending = false;
 
 void request(Form* caller, const QString& requested, std::function<void(const QString&)> done)
 {
+    // Another window still waiting gets its answer (none) first, so that it
+    // is not left hidden.
+    if (g_pending && g_caller != caller)
+        finish(QString());
     g_caller = caller;
     g_done = std::move(done);
     g_pending = true;

@@ -14,7 +14,9 @@ class Form;
 // left, whatever the way (saved, cancelled, close box), it calls finish() with
 // the account handed back (empty: none): the caller that asked is shown again
 // and its callback runs with that account. The caller is known explicitly, so
-// several entry windows of one journal kind may be open at once.
+// several entry windows of one journal kind may be open at once. A request
+// made while another window is still waiting answers that window first, with
+// no account.
 namespace account_picker {
 void request(Form* caller, const QString& requested, std::function<void(const QString& account)> done);
 void finish(const QString& account);

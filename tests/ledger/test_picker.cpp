@@ -3,6 +3,7 @@
 #include "common/ui/AccountPicker.h"
 #include "ledger/QD_plan.h"
 #include "tests/ledger/LedgerTest.h"
+#include <QFile>
 
 using namespace ledgertest;
 
@@ -216,4 +217,37 @@ TEST(AccountPicker, menu_opening_without_request_hands_nothing_back)
     settle();
     EXPECT_EQ(p.plan(), nullptr);
     EXPECT_TRUE(p.caller.answers.isEmpty());
+}
+
+TEST(AccountPicker, a_second_request_answers_the_first_window_before_waiting)
+{
+    Picker p;
+    Caller second;
+    p.caller.ask(QStringLiteral("625100000"));
+    Form* w = p.plan();
+    second.ask(QStringLiteral("626000000"));
+    EXPECT_TRUE(p.caller.isVisible());
+    EXPECT_EQ(p.caller.answers, QStringList{QString()});
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_EQ(p.plan(), w);
+    EXPECT_EQ(ctl(w, "txtcpt_aff")->text(), QStringLiteral("626000000"));   // the add under way takes it
+    type(w, "txtcpt_lib", QStringLiteral("Frais postaux"));
+    click(w, "cmdok");
+    settle();
+    EXPECT_EQ(second.answers, QStringList{"626000000"});
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_EQ(p.caller.answers.size(), 1);
+}
+
+TEST(AccountPicker, a_chart_that_cannot_be_opened_still_gives_control_back)
+{
+    Picker p;
+    QFile::remove(p.c.data() + QStringLiteral("compta.mdb"));
+    p.caller.ask(QStringLiteral("625100000"));
+    ASSERT_EQ(sui().messages.size(), 1u);   // the common error box of the load
+    EXPECT_TRUE(sui().lastText().contains(QStringLiteral("3024")));
+    Form* w = p.plan();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    p.expectReturned(QString());
 }
