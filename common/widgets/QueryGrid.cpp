@@ -1,6 +1,7 @@
 #include "common/widgets/QueryGrid.h"
 #include "common/core/Amount.h"
 #include "common/db/Recordset.h"
+#include "common/ui/Qrfinit.h"
 #include <QHeaderView>
 #include <QStandardItemModel>
 
@@ -14,7 +15,13 @@ QueryGrid::QueryGrid(QWidget* parent) : QTableView(parent), model_(new QStandard
     horizontalHeader()->setSectionsClickable(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        orderByColumn(c);
+        // No window handler runs around a header click: its failure is shown here.
+        try {
+            orderByColumn(c);
+        } catch (const AppError& e) {
+            aff_erreur(e);
+            return;
+        }
         emit headerClicked(c);
     });
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
@@ -54,8 +61,14 @@ void QueryGrid::orderByColumn(int column)
     }
     if (select_.isEmpty())
         return;
+    const QString previous = orderBy_;
     orderBy_ = QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    run();
+    try {
+        run();
+    } catch (...) {
+        orderBy_ = previous;   // the grid still shows the rows of the previous order
+        throw;
+    }
 }
 
 void QueryGrid::clearRows()

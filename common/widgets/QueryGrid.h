@@ -33,7 +33,8 @@ public:
     void setQuery(const Database& db, const QString& select, const QVariantList& params = {},
                   const QString& orderBy = {});
     void requery();                       // the same text and values again
-    // The current query sorted ascending by the data field of `column`.
+    // The current query sorted ascending by the data field of `column`. A header
+    // click does this; when the query fails there, the common error box shows it.
     void orderByColumn(int column);
     void clearRows();
 

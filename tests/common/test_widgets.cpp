@@ -4,6 +4,7 @@
 #include "common/widgets/MonthBox.h"
 #include "common/widgets/QueryGrid.h"
 #include "tests/support/Company.h"
+#include "tests/support/ScriptedUi.h"
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -210,4 +211,17 @@ TEST_F(GridFixture, NoCurrentRowAndUnknownFieldRaiseTheEngineErrors)
     } catch (const DbError& e) {
         EXPECT_EQ(e.number(), 3265);
     }
+}
+
+TEST_F(GridFixture, FailedReSortShowsTheErrorBoxAndKeepsTheRows)
+{
+    grid.setQuery(db, u("select * from strplan"), {}, u("cpt_aff"));
+    db.execute(u("DROP TABLE strplan"));
+    QSignalSpy headers(&grid, &QueryGrid::headerClicked);
+    emit grid.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(headers.count(), 0);
+    ASSERT_EQ(sui().messages.size(), 1u);
+    EXPECT_TRUE(sui().messages[0].text.startsWith(u("L'erreur suivante s'est produite:")));
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.orderBy(), u("cpt_aff"));
 }
