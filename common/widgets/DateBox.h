@@ -6,6 +6,8 @@
 //
 // text() and setText() hide QLineEdit's: call them through a DateBox (found with
 // findChild<DateBox*>), since QLineEdit::text() drops the mask's blanks.
+// textChanged/textEdited carry Qt's stripped text ("//" when empty): handlers
+// read the box's text() instead of the signal's argument.
 class DateBox : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText USER true)

@@ -3,6 +3,8 @@
 
 // The masked month box: "mm/yyyy", read back as "__/____" when empty.
 // text() hides QLineEdit's (which drops the blanks): call it through a MonthBox.
+// textChanged/textEdited carry Qt's stripped text ("//" when empty): handlers
+// read the box's text() instead of the signal's argument.
 class MonthBox : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText USER true)
