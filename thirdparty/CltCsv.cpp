@@ -1,6 +1,6 @@
 #include "thirdparty/CltCsv.h"
+#include "common/core/CsvWriter.h"
 #include "common/db/Recordset.h"
-#include "thirdparty/CltValues.h"
 
 namespace clt {
 
@@ -15,15 +15,7 @@ QStringList csvHeader(bool vq)
 }
 
 namespace {
-QString cell(const Recordset& rs, const char* field)
-{
-    const QVariant v = rs.value(QString::fromLatin1(field));
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return regional(v.toDouble());
-    return v.toString();
-}
+QString cell(const Recordset& rs, const char* field) { return CsvWriter::value(rs.value(QString::fromLatin1(field))); }
 }
 
 QStringList csvCells(const Recordset& rs, bool vq, const Database& db)

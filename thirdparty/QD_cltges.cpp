@@ -1,9 +1,12 @@
 #include "thirdparty/QD_cltges.h"
 #include "common/core/Amount.h"
+#include "common/core/CsvWriter.h"
 #include "common/core/Install.h"
 #include "common/core/RunContext.h"
+#include "common/ui/Modulread.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
+#include "thirdparty/CltCsv.h"
 #include "thirdparty/CltNumbering.h"
 #include "thirdparty/CltValues.h"
 #include "common/widgets/CodeCombo.h"
@@ -141,7 +144,7 @@ QComboBox* QD_cltges::combo(const QString& name, QWidget* parent)
 QRadioButton* QD_cltges::option(const QString& array, int index, const QString& caption, QWidget* parent)
 {
     auto* o = new QRadioButton(caption, parent);
-    const QString name = array + QLatin1Char('_') + QString::number(index);
+    const QString name = array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
     o->setObjectName(name);
     options_.insert(name, o);
     return o;
@@ -149,7 +152,7 @@ QRadioButton* QD_cltges::option(const QString& array, int index, const QString& 
 
 QRadioButton* QD_cltges::opt(const QString& array, int index) const
 {
-    return options_.value(array + QLatin1Char('_') + QString::number(index));
+    return options_.value(array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
 }
 
 QWidget* QD_cltges::createSelectionFrame()
@@ -2079,4 +2082,26 @@ void QD_cltges::edt_consignes(LandscapeList& l)
 
 void QD_cltges::cmdexcel_Click()
 {
+    try {
+        ui().setWaitCursor(true);
+        const QString path = clt::csvFileName(ctx.chemin_donnees, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        {
+            CsvWriter csv(path);
+            csv.header(clt::csvHeader(isVq()).join(QLatin1Char(',')));
+            // The window's current list, in its order.
+            Rs1.moveFirst();
+            if (Rs1.eof())
+                throw DbError(dberr::NoCurrentRow, QStringLiteral("Aucun enregistrement en cours."));
+            for (; !Rs1.eof(); Rs1.moveNext())
+                csv.row(clt::csvCells(Rs1, isVq(), Db1));
+            csv.close();
+        }
+        ui().setWaitCursor(false);
+        msgbox(QStringLiteral("FICHIER ") + path + QStringLiteral("TERMINE"));
+        ui().setWaitCursor(true);
+        openSpreadsheet(path);
+        ui().setWaitCursor(false);
+    } catch (const AppError& e) {
+        aff_erreur(e);
+    }
 }

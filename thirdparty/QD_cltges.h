@@ -19,8 +19,8 @@ class QueryGrid;
 
 // The customer window "Gestion des clients": the customers of strclient in
 // talvero.mdb, a list face (selection frame Frame8, grid DBGrid1, command frame
-// Frame3) and a record face (Frame100). Option buttons of a control array are
-// named with their index after an underscore: Option3_0 is Option3(0).
+// Frame3) and a record face (Frame100). An option button of a control array
+// is named with its index: "Option3(0)".
 class QD_cltges : public Form {
     Q_OBJECT
 public:

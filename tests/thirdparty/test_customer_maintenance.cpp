@@ -211,8 +211,8 @@ TEST(CustomerMaintenance, ModifyShowsTheRecordAndRefusesADeletedOne)
     ASSERT_TRUE(onRecord(w));
     EXPECT_TRUE(ctx.mode_modif_clt);
     EXPECT_FALSE(edit(w, "Txtcod")->isEnabled());
-    EXPECT_TRUE(option(w, "Option1_1")->isChecked());   // export "Oui"
-    EXPECT_TRUE(option(w, "Option6_0")->isChecked());   // "Traite"
+    EXPECT_TRUE(option(w, "Option1(1)")->isChecked());   // export "Oui"
+    EXPECT_TRUE(option(w, "Option6(0)")->isChecked());   // "Traite"
     EXPECT_EQ(edit(w, "Txtrem")->text(), "05,00");
     EXPECT_EQ(edit(w, "txtenc")->text(), "1500,5");
     EXPECT_EQ(list(w, "Combo2")->currentText(), "Inconnu - Créer ce mode de règlement");
@@ -339,11 +339,11 @@ TEST(CustomerMaintenance, KxFollowUps)
     QD_cltges* w = customers::open();
     select(w, "000001");
     click(w, "cmdmodifier");
-    EXPECT_TRUE(option(w, "Option12_3")->isChecked());
-    EXPECT_TRUE(option(w, "Option13_1")->isChecked());
+    EXPECT_TRUE(option(w, "Option12(3)")->isChecked());
+    EXPECT_TRUE(option(w, "Option13(1)")->isChecked());
     EXPECT_EQ(list(w, "Combo1")->currentText(), "Mardi");
     EXPECT_EQ(edit(w, "txtdiffconsig")->text(), "9,25");
-    EXPECT_TRUE(option(w, "Option8_0")->isChecked());   // special prices Null: "Oui"
+    EXPECT_TRUE(option(w, "Option8(0)")->isChecked());   // special prices Null: "Oui"
 
     // Unchanged family: no rewrite; the axis-3 row is added once.
     click(w, "cmdvalide");

@@ -83,7 +83,7 @@ TEST(CustomerSelection, FrameCriteriaAgainstASmallSet)
              w->findChild<QCheckBox*>("Check9")->click();
          },
          {"000001", "000020"}},
-        {"sorted by code", [](QWidget* w) { w->findChild<QRadioButton*>("Option3_0")->click(); },
+        {"sorted by code", [](QWidget* w) { w->findChild<QRadioButton*>("Option3(0)")->click(); },
          {"000001", "000002", "000010", "000020", "000030", "780001"}},
     };
     for (const auto& tc : cases) {
