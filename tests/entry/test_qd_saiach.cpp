@@ -323,6 +323,27 @@ TEST_F(SaiachTest, deleting_a_line_and_a_piece_from_the_piece_grid)
     EXPECT_TRUE(shown(w->Frame1));
 }
 
+TEST_F(SaiachTest, a_zero_amount_on_line_one_asks_before_deleting_the_whole_piece)
+{
+    PieceLedger ledger(compta(), EntryConfig::purchases());
+    const PieceKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30"));
+    ledger.addLine(k, fx::line("601000000", "D", "30"));
+    EntryWindow* w = open("QD_saiach");
+    emit w->DBGrid1->rowClicked(0);
+    emit w->DBGrid2->rowClicked(0);
+    pick(w->Combo2, "601");  // the line validation wants an account of the chart
+    w->txtmvt_mon->setText("0");
+    sui().answers = {Answer::No};
+    w->valide_ligne_piece();
+    EXPECT_EQ(sui().lastText(), "Etes-vous sûr de vouloir supprimer cette pièce comptable ? ");
+    EXPECT_EQ(ledger.readPiece(k).size(), 2u);
+    sui().answers = {Answer::Yes};
+    w->valide_ligne_piece();
+    EXPECT_TRUE(ledger.readPiece(k).empty());
+    EXPECT_TRUE(shown(w->Frame1));
+    EXPECT_FALSE(w->mode_ajout() || w->mode_modif());
+}
+
 TEST_F(SaiachTest, a_picked_line_that_has_gone_is_reported_and_the_window_keeps_running)
 {
     PieceLedger ledger(compta(), EntryConfig::purchases());
