@@ -72,6 +72,13 @@ QString plainRegional(const Amount& a)
         s.insert(1, QLatin1Char('0'));
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
+
+// A date box left: a two-digit year becomes 20yy, a text that is no date is emptied.
+void controle_date(DateBox* b)
+{
+    if (!b->isEmpty() && !b->normalize())
+        b->clear();
+}
 }
 
 const QString EntryWindow::kLineLost = QStringLiteral("un problème est survenu .. Veuillez recommencer votre opération");
@@ -379,8 +386,7 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event)
             if (in) {
                 selectAll();
             } else {
-                if (!seldate->normalize())
-                    seldate->clear();
+                controle_date(seldate);
                 req_grille_ecritures();
             }
         } else if (w == selpie || w == selmont) {
@@ -593,18 +599,14 @@ void EntryWindow::controle_date_operation()
 {
     if (mskdte_mvt->isEmpty())
         return;
-    if (!mskdte_mvt->normalize())
-        mskdte_mvt->clear();
+    controle_date(mskdte_mvt);
     if (mskdech_mvt->isEmpty())
         mskdech_mvt->setText(mskdte_mvt->text());
 }
 
 void EntryWindow::controle_date_echeance()
 {
-    if (mskdech_mvt->isEmpty())
-        return;
-    if (!mskdech_mvt->normalize())
-        mskdech_mvt->clear();
+    controle_date(mskdech_mvt);
 }
 
 void EntryWindow::choix_sens_entete()
