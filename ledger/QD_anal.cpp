@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 namespace {
-RefTableForm::Spec analSpec()
+RefTableForm::Design analDesign()
 {
-    RefTableForm::Spec s;
+    RefTableForm::Design s;
     s.table = QStringLiteral("stranalytique");
     s.codeField = QStringLiteral("ana_code");
     s.caption = QStringLiteral("Les Imputations Analytiques");
@@ -34,7 +34,7 @@ QString axisLabel(const QString& axis)
 }
 }
 
-QD_anal::QD_anal(QWidget* parent) : RefTableForm(analSpec(), parent)
+QD_anal::QD_anal(QWidget* parent) : RefTableForm(analDesign(), parent)
 {
     setObjectName(QStringLiteral("QD_anal"));
     txtana_typ = new QLineEdit(Frame2);
@@ -137,13 +137,15 @@ void QD_anal::printRow(PageWriter& p, const Recordset& rs, int y)
     p.text(1300, y, rs.text(QStringLiteral("ana_lib")));
 }
 
-QString QD_anal::printTitle() const { return spec().printTitle + axisLabel(txtana_typ->text()); }
+QString QD_anal::printTitle() const { return design().printTitle + axisLabel(txtana_typ->text()); }
 
 // Profile KX, axis 3: the codes are the customers, rebuilt from the customer file.
 void QD_anal::cmdtarquin_Click()
 {
     if (msgbox(QStringLiteral("Etes-vous sûr de vouloir supprimer la liste actuelle et la regénérer entièrement ? "),
                Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    if (!clients_.isOpen())
         return;
     try {
         WaitCursor wait;

@@ -14,9 +14,9 @@ const QStringList kKinds = {QStringLiteral("V"), QStringLiteral("A"), QStringLit
 constexpr int kTreasury = 2;
 const QString kSelect = QStringLiteral("Sélectionner un compte");
 
-RefTableForm::Spec journalSpec()
+RefTableForm::Design journalDesign()
 {
-    RefTableForm::Spec s;
+    RefTableForm::Design s;
     s.table = QStringLiteral("strparjrx");
     s.codeField = QStringLiteral("jrx_num");
     s.caption = QStringLiteral("Les Affectations Comptables");
@@ -49,7 +49,7 @@ RefTableForm::Spec journalSpec()
 }
 }
 
-QD_parjrx::QD_parjrx(QWidget* parent) : RefTableForm(journalSpec(), parent)
+QD_parjrx::QD_parjrx(QWidget* parent) : RefTableForm(journalDesign(), parent)
 {
     setObjectName(QStringLiteral("QD_parjrx"));
     txtjrx_num = addEditBox(QStringLiteral("txtjrx_num"), QStringLiteral("Code Journal"), 2);

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 
 namespace {
-RefTableForm::Spec planSpec()
+RefTableForm::Design planDesign()
 {
-    RefTableForm::Spec s;
+    RefTableForm::Design s;
     s.table = QStringLiteral("strplan");
     s.codeField = QStringLiteral("cpt_aff");
     s.caption = QStringLiteral("Les Affectations Comptables");
@@ -37,7 +37,7 @@ RefTableForm::Spec planSpec()
 }
 }
 
-QD_plan::QD_plan(QWidget* parent) : RefTableForm(planSpec(), parent)
+QD_plan::QD_plan(QWidget* parent) : RefTableForm(planDesign(), parent)
 {
     setObjectName(QStringLiteral("QD_plan"));
     txtcpt_aff = addEditBox(QStringLiteral("txtcpt_aff"), QStringLiteral("N° Compte"), 9);

@@ -48,21 +48,21 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 }
 }
 
-RefTableForm::RefTableForm(Spec spec, QWidget* parent) : Form(parent), spec_(std::move(spec))
+RefTableForm::RefTableForm(Design design, QWidget* parent) : Form(parent), design_(std::move(design))
 {
-    setWindowTitle(spec_.caption);
+    setWindowTitle(design_.caption);
     auto* layout = new QHBoxLayout(this);
 
     // The list: the grid and its caption.
     auto* left = new QVBoxLayout;
-    gridCaption_ = new QLabel(spec_.gridCaption, this);
+    gridCaption_ = new QLabel(design_.gridCaption, this);
     gridCaption_->setObjectName(QStringLiteral("DBGrid1_caption"));
     gridCaption_->setAlignment(Qt::AlignCenter);
     left->addWidget(gridCaption_);
     DBGrid1 = new QueryGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     std::vector<QueryGrid::Column> cols;
-    for (const Column& c : spec_.columns)
+    for (const Column& c : design_.columns)
         cols.push_back({c.field, c.caption});
     DBGrid1->setColumns(std::move(cols));
     left->addWidget(DBGrid1, 1);
@@ -73,7 +73,7 @@ RefTableForm::RefTableForm(Spec spec, QWidget* parent) : Form(parent), spec_(std
     Frame1 = new QGroupBox(QStringLiteral("Recherche"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* f1 = new QFormLayout(Frame1);
-    for (const Search& s : spec_.searches) {
+    for (const Search& s : design_.searches) {
         auto* box = new QLineEdit(Frame1);
         box->setObjectName(s.name);
         box->setMaxLength(s.maxLength);
@@ -81,8 +81,8 @@ RefTableForm::RefTableForm(Spec spec, QWidget* parent) : Form(parent), spec_(std
         selBoxes << box;
         connect(box, &QLineEdit::textEdited, this, [this] { recherche_liste(); });
     }
-    for (int i = 0; i < int(spec_.kinds.size()); ++i) {
-        auto* o = new QRadioButton(spec_.kinds[i].caption, Frame1);
+    for (int i = 0; i < int(design_.kinds.size()); ++i) {
+        auto* o = new QRadioButton(design_.kinds[i].caption, Frame1);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         o->setChecked(i == 0);
         f1->addRow(o);
@@ -193,10 +193,10 @@ void RefTableForm::load()
         QStringList conds;
         req_params.clear();
         scope(conds, req_params);
-        req_cpt = QStringLiteral("SELECT * FROM ") + spec_.table;
+        req_cpt = QStringLiteral("SELECT * FROM ") + design_.table;
         if (!conds.isEmpty())
             req_cpt += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
-        runList(spec_.codeField);
+        runList(design_.codeField);
         if (loadOwn())
             listMode();
     } catch (const std::exception& e) {
@@ -215,10 +215,10 @@ void RefTableForm::setModes(bool add, bool modify)
 {
     add_ = add;
     modify_ = modify;
-    if (spec_.flagAdd)
-        *spec_.flagAdd = add;
-    if (spec_.flagModify)
-        *spec_.flagModify = modify;
+    if (design_.flagAdd)
+        *design_.flagAdd = add;
+    if (design_.flagModify)
+        *design_.flagModify = modify;
 }
 
 void RefTableForm::listMode()
@@ -249,22 +249,22 @@ void RefTableForm::recherche_liste()
             const QString t = selBoxes[i]->text().trimmed();
             if (t.isEmpty())
                 continue;
-            const Search& s = spec_.searches[size_t(i)];
+            const Search& s = design_.searches[size_t(i)];
             // The typed text is a bound value: quotes and wildcards are plain characters.
             conds << QStringLiteral("substr(%1, 1, ?) %2 ? COLLATE NOCASE")
                          .arg(s.field, s.fromCode ? QStringLiteral(">=") : QStringLiteral("="));
             params << t.length() << t;
         }
         for (int i = 0; i < Option1.size(); ++i)
-            if (Option1[i]->isChecked() && !spec_.kinds[size_t(i)].letter.isEmpty()) {
-                conds << spec_.kindField + QStringLiteral(" = ?");
-                params << spec_.kinds[size_t(i)].letter;
+            if (Option1[i]->isChecked() && !design_.kinds[size_t(i)].letter.isEmpty()) {
+                conds << design_.kindField + QStringLiteral(" = ?");
+                params << design_.kinds[size_t(i)].letter;
             }
-        req_cpt = QStringLiteral("SELECT * FROM ") + spec_.table;
+        req_cpt = QStringLiteral("SELECT * FROM ") + design_.table;
         if (!conds.isEmpty())
             req_cpt += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
         req_params = params;
-        runList(spec_.codeField);
+        runList(design_.codeField);
         afterSearch();
     } catch (const std::exception& e) {
         fail(e);
@@ -294,7 +294,7 @@ QString RefTableForm::gridValue(int column) const
 {
     if (!hasCurrentRow())
         throw DbError(dberr::NoCurrentRow, QStringLiteral("Aucun enregistrement en cours."));
-    return DBGrid1->text(spec_.columns[size_t(column)].field);
+    return DBGrid1->text(design_.columns[size_t(column)].field);
 }
 
 void RefTableForm::setGridCaption(const QString& caption) { gridCaption_->setText(caption); }
@@ -329,7 +329,7 @@ void RefTableForm::cmdmodifier_Click()
 
 void RefTableForm::keyCondition(const QString& code, QString& where, QVariantList& params) const
 {
-    where = spec_.codeField + QStringLiteral(" = ?");
+    where = design_.codeField + QStringLiteral(" = ?");
     params = {code};
 }
 
@@ -338,12 +338,12 @@ void RefTableForm::cmdsupprime_Click()
     try {
         const QString code = gridValue(0);
         codeBox_->setText(code);
-        if (msgbox(spec_.deleteQuestion + code + QStringLiteral("? "), Buttons::YesNo, Icon::Question) ==
+        if (msgbox(design_.deleteQuestion + code + QStringLiteral("? "), Buttons::YesNo, Icon::Question) ==
             Answer::Yes) {
             QString where;
             QVariantList params;
             keyCondition(code, where, params);
-            Recordset rs = Db1.query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(spec_.table, where), params);
+            Recordset rs = Db1.query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(design_.table, where), params);
             if (!rs.eof())
                 rs.remove();
         }
@@ -361,7 +361,7 @@ void RefTableForm::cmdok_Click()
         QString where;
         QVariantList params;
         keyCondition(codeBox_->text(), where, params);
-        Recordset rs = Db1.query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(spec_.table, where), params);
+        Recordset rs = Db1.query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(design_.table, where), params);
         // The window's own add or modify choice decides, not the run context's
         // pair, which other windows set as well.
         const bool found = !rs.eof();
@@ -410,8 +410,8 @@ void RefTableForm::edt_lance()
         job = openPrintJob(printTitle(), QPageLayout::Portrait);
         ReportLayout layout;
         layout.title = printTitle();
-        layout.columnRules = spec_.printRules;
-        for (const Heading& h : spec_.printHeadings)
+        layout.columnRules = design_.printRules;
+        for (const Heading& h : design_.printHeadings)
             layout.headings.push_back({h.x, h.text});
         ReportPage page(*job, layout);
         page.setDate(xdatjour);

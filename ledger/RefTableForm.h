@@ -46,7 +46,7 @@ public:
         QString text;
         int x;
     };
-    struct Spec {
+    struct Design {
         QString table;
         QString codeField;
         QString caption;          // window caption
@@ -77,7 +77,7 @@ public:
     void edt_lance();
 
 protected:
-    RefTableForm(Spec spec, QWidget* parent = nullptr);
+    RefTableForm(Design design, QWidget* parent = nullptr);
 
     // Building the edit frame (derived constructors).
     QLineEdit* addEditBox(const QString& name, const QString& caption, int maxLength);
@@ -106,7 +106,7 @@ protected:
     virtual void ecrit_fiche(Recordset& rs) = 0;
     virtual void afterWrite(bool added) {}
     virtual void printRow(PageWriter& p, const Recordset& rs, int y) = 0;
-    virtual QString printTitle() const { return spec_.printTitle; }
+    virtual QString printTitle() const { return design_.printTitle; }
 
     // Modes
     void setModes(bool add, bool modify);
@@ -120,7 +120,7 @@ protected:
     QString gridValue(int column) const;   // raises 3021 without a current row
     void setGridCaption(const QString& caption);
 
-    const Spec& spec() const { return spec_; }
+    const Design& design() const { return design_; }
     void fail(const std::exception& e);
 
     // Values kept while the window is open.
@@ -152,7 +152,7 @@ protected:
 private:
     void runList(const QString& order);
 
-    Spec spec_;
+    Design design_;
     QFormLayout* editLayout_ = nullptr;
     QList<QLineEdit*> editBoxes_;
     bool add_ = false;
