@@ -154,15 +154,15 @@ void EntryWindow::buildBrowse()
 
     DBGrid1_caption = named(new QLabel, "DBGrid1_caption");
     DBGrid1 = named(new QueryGrid, "DBGrid1");
-    DBGrid1->setColumns({{"dte_mvt", "Date"},
-                         {"mvt_pie", "Pièce"},
-                         {"mvt_mvt", "Mvt"},
-                         {"mvt_cpt", "N° Cpte"},
-                         {"mvt_ana1", "Analytique"},
-                         {"mvt_lib", "Libellé"},
-                         {"mvt_d", "Débit", 0, true},
-                         {"mvt_c", "Crédit", 0, true},
-                         {"tri_mvt", "date"}});
+    DBGrid1->setColumns({{"dte_mvt", "Date", 80},
+                         {"mvt_pie", "Pièce", 50},
+                         {"mvt_mvt", "Mvt", 40},
+                         {"mvt_cpt", "N° Cpte", 90},
+                         {"mvt_ana1", "Analytique", 80},
+                         {"mvt_lib", "Libellé", 220},
+                         {"mvt_d", "Débit", 90, true},
+                         {"mvt_c", "Crédit", 90, true},
+                         {"tri_mvt", "date", 70}});
 }
 
 void EntryWindow::buildEntry()
@@ -177,16 +177,16 @@ void EntryWindow::buildEntry()
     auto* caption2 = new QLabel(QStringLiteral("DETAIL DE L'OPERATION"));
     v->addWidget(caption2);
     DBGrid2 = named(new QueryGrid, "DBGrid2");
-    DBGrid2->setColumns({{"dte_mvt", "Date"},
-                         {"mvt_pie", "Pièce"},
-                         {"mvt_mvt", "Mvt"},
-                         {"mvt_cpt", "N° Cpte"},
-                         {"mvt_ana1", "Analytique"},
-                         {"mvt_lib", "Libellé"},
-                         {"mvt_licp", "Complément de libellé"},
-                         {"mvt_d", "Débit", 0, true},
-                         {"mvt_c", "Crédit", 0, true},
-                         {"tri_mvt", "date"}});
+    DBGrid2->setColumns({{"dte_mvt", "Date", 80},
+                         {"mvt_pie", "Pièce", 45},
+                         {"mvt_mvt", "Mvt", 35},
+                         {"mvt_cpt", "N° Cpte", 85},
+                         {"mvt_ana1", "Analytique", 75},
+                         {"mvt_lib", "Libellé", 150},
+                         {"mvt_licp", "Complément de libellé", 150},
+                         {"mvt_d", "Débit", 80, true},
+                         {"mvt_c", "Crédit", 80, true},
+                         {"tri_mvt", "date", 70}});
     v->addWidget(DBGrid2, 1);
     v->addWidget(buildLines());
     txtmvt_num = box("txtmvt_num");
