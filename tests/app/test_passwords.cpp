@@ -437,3 +437,18 @@ TEST_F(ManagerPassword, AFileThatCannotBeWrittenGoesToTheErrorBoxAndTheProgramGo
     EXPECT_EQ(sui().quits, 0);
     EXPECT_EQ(find("hcmodcs2"), w2);
 }
+
+TEST_F(ServicePassword, WithoutACompanyListTheCompanyItemsSaySoAndChangeNothing)
+{
+    QD_compta* w = startOnPathFile();
+    for (const char* item : {"mnu1_fic_soc", "mnu1_fic_mps"}) {
+        setUi(std::make_unique<ScriptedUi>());
+        w->menuAction(QLatin1String(item))->trigger();
+        ASSERT_EQ(sui().messages.size(), 1u) << item;
+        EXPECT_TRUE(sui().lastText().startsWith(QStringLiteral("La liste des sociétés societe.mdb ne peut pas être ouverte")));
+        EXPECT_EQ(ctx.chemin_donnees, co.data());
+        EXPECT_TRUE(w->menuAction(QStringLiteral("mnu1_fic"))->isEnabled());
+        EXPECT_FALSE(shown(w, QStringLiteral("DBGrid1")));
+        EXPECT_EQ(sui().quits, 0);
+    }
+}
