@@ -15,7 +15,7 @@ RefTableForm::Design analDesign()
     s.codeField = QStringLiteral("ana_code");
     s.caption = QStringLiteral("Les Imputations Analytiques");
     s.columns = {{QStringLiteral("ana_code"), QStringLiteral("Code ")},
-                 {QStringLiteral("ana_lib"), QStringLiteral("Libellé de la ventilation analytique")}};
+                 {QStringLiteral("ana_lib"), QStringLiteral("Libellé de la ventilation analytique"), 260}};
     s.searches = {{QStringLiteral("selcode"), QStringLiteral("ana_code"), 10, true, QStringLiteral("Code")},
                   {QStringLiteral("sellib"), QStringLiteral("ana_lib"), 30, false, QStringLiteral("Libellé")}};
     s.deleteQuestion = QStringLiteral("Etes-vous sûr de vouloir supprimer la ventilation ");

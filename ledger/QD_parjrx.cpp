@@ -22,7 +22,7 @@ RefTableForm::Design journalDesign()
     s.caption = QStringLiteral("Les Affectations Comptables");
     s.gridCaption = QStringLiteral("LES JOURNAUX COMPTABLES");
     s.columns = {{QStringLiteral("jrx_num"), QStringLiteral("Code Journal")},
-                 {QStringLiteral("jrx_lib"), QStringLiteral("Libellé du journal")},
+                 {QStringLiteral("jrx_lib"), QStringLiteral("Libellé du journal"), 260},
                  {QStringLiteral("jrx_typ"), QStringLiteral("Type ")},
                  {QStringLiteral("jrx_sect"), QStringLiteral("Section")},
                  {QStringLiteral("jrx_aff"), QStringLiteral("N° Compte Contrepartie")}};

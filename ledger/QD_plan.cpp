@@ -17,7 +17,7 @@ RefTableForm::Design planDesign()
     s.caption = QStringLiteral("Les Affectations Comptables");
     s.gridCaption = QStringLiteral("LES AFFECTATIONS COMPTABLES");
     s.columns = {{QStringLiteral("cpt_aff"), QStringLiteral("N° Compte")},
-                 {QStringLiteral("cpt_lib"), QStringLiteral("Libellé de l'affectation comptable")},
+                 {QStringLiteral("cpt_lib"), QStringLiteral("Libellé de l'affectation comptable"), 260},
                  {QStringLiteral("cpt_edt"), QStringLiteral("Type d'édition")}};
     s.searches = {{QStringLiteral("selaff"), QStringLiteral("cpt_aff"), 9, true, QStringLiteral("N° Compte")},
                   {QStringLiteral("sellib"), QStringLiteral("cpt_lib"), 30, false, QStringLiteral("Libellé")}};

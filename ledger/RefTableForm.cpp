@@ -63,7 +63,7 @@ RefTableForm::RefTableForm(Design design, QWidget* parent) : Form(parent), desig
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     std::vector<QueryGrid::Column> cols;
     for (const Column& c : design_.columns)
-        cols.push_back({c.field, c.caption});
+        cols.push_back({c.field, c.caption, c.width});
     DBGrid1->setColumns(std::move(cols));
     left->addWidget(DBGrid1, 1);
     layout->addLayout(left, 1);

@@ -27,6 +27,7 @@ public:
     struct Column {
         QString field;
         QString caption;
+        int width = 90;   // pixels
     };
     // A search box: `fromCode` lists from the typed code to the end of the table,
     // otherwise the field must begin with the typed text.
