@@ -128,6 +128,15 @@ TEST(QD_parjrx, treasury_journal_takes_its_class5_account)
     click(w, "cmdok");
     EXPECT_EQ(j.field(QStringLiteral("53"), QStringLiteral("jrx_aff")), QStringLiteral("530000000"));
     EXPECT_EQ(j.field(QStringLiteral("53"), QStringLiteral("jrx_typ")), QStringLiteral("T"));
+
+    // An account of the chart typed instead of chosen is taken too.
+    click(w, "cmdajout");
+    type(w, "txtjrx_num", QStringLiteral("54"));
+    type(w, "txtjrx_lib", QStringLiteral("Caisse 2"));
+    combo->setEditText(QStringLiteral("512000000 banque"));
+    click(w, "cmdok");
+    EXPECT_TRUE(sui().messages.empty());
+    EXPECT_EQ(j.field(QStringLiteral("54"), QStringLiteral("jrx_aff")), QStringLiteral("512000000"));
 }
 
 TEST(QD_parjrx, modify_shows_the_account_and_another_kind_erases_it)
