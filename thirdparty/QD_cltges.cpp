@@ -21,14 +21,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,6 +120,7 @@ QD_cltges::QD_cltges(QWidget* parent) : Form(parent)
            0, &nbre_combo7);
 
     connectHandlers();
+    Frame100->hide();   // the list face until a record is opened
 }
 
 QLineEdit* QD_cltges::box(const QString& name, int maxLength, QWidget* parent)
@@ -670,18 +669,20 @@ void QD_cltges::connectHandlers()
 
     // The code look-ups: a pick runs the choice at once; leaving the combo runs
     // it only when the user typed into it.
-    const std::pair<QComboBox*, void (QD_cltges::*)()> choices[] = {
+    choices_ = {
         {Combo2, &QD_cltges::choix_mode_reglement}, {Combo3, &QD_cltges::choix_famille},
         {Combo4, &QD_cltges::choix_sous_famille},   {Combo5, &QD_cltges::choix_representant},
         {Combo8, &QD_cltges::choix_commercial},     {Combo6, &QD_cltges::choix_code_remise},
         {Combo9, &QD_cltges::choix_remise_pa},      {Combo7, &QD_cltges::choix_concessionnaire},
     };
-    for (const auto& [c, fn] : choices) {
-        connect(c, &QComboBox::activated, this, [this, c = c, fn = fn] {
+    for (auto it = choices_.constBegin(); it != choices_.constEnd(); ++it) {
+        QComboBox* c = it.key();
+        const Choice fn = it.value();
+        connect(c, &QComboBox::activated, this, [this, c, fn] {
             edited_[c] = false;
             (this->*fn)();
         });
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c = c] { edited_[c] = true; });
+        connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c] { edited_[c] = true; });
     }
 }
 
@@ -700,20 +701,14 @@ bool QD_cltges::eventFilter(QObject* o, QEvent* e)
             else if (o == txtchemin)
                 txtchemin_LostFocus();
             else if (auto* c = qobject_cast<QComboBox*>(o)) {
-                if (c == Combo10 || c == Combo11 || c == Combo12 || c == Combo13 || c == Combo14 || c == Combo30 ||
-                    c == Combo40 || c == Combo50 || c == Combo60 || c == Combo70 || c == Combo80 || c == Combo90) {
+                if (choices_.contains(c)) {
+                    if (edited_.value(c)) {
+                        edited_[c] = false;
+                        (this->*choices_.value(c))();
+                    }
+                } else if (Frame8->isAncestorOf(c)) {
+                    // The selection lists run the selection again when left.
                     guarded([this] { req_grille_clients(); });
-                } else if (edited_.value(c)) {
-                    edited_[c] = false;
-                    const std::pair<QComboBox*, void (QD_cltges::*)()> choices[] = {
-                        {Combo2, &QD_cltges::choix_mode_reglement}, {Combo3, &QD_cltges::choix_famille},
-                        {Combo4, &QD_cltges::choix_sous_famille},   {Combo5, &QD_cltges::choix_representant},
-                        {Combo8, &QD_cltges::choix_commercial},     {Combo6, &QD_cltges::choix_code_remise},
-                        {Combo9, &QD_cltges::choix_remise_pa},      {Combo7, &QD_cltges::choix_concessionnaire},
-                    };
-                    for (const auto& [cc, fn] : choices)
-                        if (cc == c)
-                            (this->*fn)();
                 }
             }
         }

@@ -224,6 +224,8 @@ private:
     int nbre_combo1 = 0, nbre_combo2 = 0, nbre_combo3 = 0, nbre_combo4 = 0, nbre_combo5 = 0, nbre_combo6 = 0,
         nbre_combo7 = 0, nbre_combo8 = 0, nbre_combo9 = 0;
     Member mRglt_, mFam_, mSfam_, mRep_, mComm_, mRem_, mRempa_, mConcess_;
-    QHash<QComboBox*, bool> edited_;   // the user typed into the combo since it was last set
+    using Choice = void (QD_cltges::*)();
+    QHash<QComboBox*, Choice> choices_;   // the code look-up lists and their choice
+    QHash<QComboBox*, bool> edited_;      // the user typed into the list since it was last set
     bool loading_ = false;
 };

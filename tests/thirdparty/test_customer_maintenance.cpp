@@ -414,3 +414,39 @@ TEST(CustomerMaintenance, VqCommissionRateRewritesTheInvoices)
         delete w;
     }
 }
+
+TEST(CustomerMaintenance, EachProfileWritesItsOwnFieldsOnly)
+{
+    const struct {
+        const char* profile;
+        std::vector<std::pair<const char*, const char*>> written;
+        QStringList untouched;
+    } cases[] = {
+        {"ZK", {{"clt_adl4", ""}, {"clt_comm", "00"}}, {"clt_csg", "clt_histo", "clt_chemin", "clt_tour1"}},
+        {"VQ", {{"clt_chemin", ""}, {"clt_csg", "N"}}, {"clt_comm", "clt_histo", "clt_tsp"}},
+        {"WK", {{"clt_histo", "N"}}, {"clt_csg", "clt_comm", "clt_chemin"}},
+        {"KX",
+         {{"clt_ffac", "N"}, {"clt_csg", "N"}, {"clt_tsp", "O"}, {"clt_gra", "N"}, {"clt_tour1", "Lundi"},
+          {"clt_edt", "N"}, {"clt_edt_rem", "N"}, {"clt_edt_rel", "00"}, {"clt_d4", "N"}},
+         {"clt_comm", "clt_chemin", "clt_histo", "clt_consig", "clt_datcre"}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.profile);
+        Company c(QString::fromLatin1(tc.profile));
+        if (QString::fromLatin1(tc.profile) == "KX")
+            customers::kxLedger(c);
+        customers::parameters(c);
+        QD_cltges* w = customers::open();
+        click(w, "cmdajout");
+        edit(w, "Txtnom")->setText("NOUVEAU");
+        list(w, "Combo1")->setCurrentIndex(1);
+        click(w, "cmdvalide");
+        EXPECT_EQ(sui().lastText(), "Modification effectuée");
+        const QVariantMap r = customers::row(c, "000001");
+        for (const auto& [f, v] : tc.written)
+            EXPECT_EQ(r.value(f), QString::fromUtf8(v)) << f;
+        for (const QString& f : tc.untouched)
+            EXPECT_TRUE(r.value(f).isNull()) << f.toStdString();
+        delete w;
+    }
+}
