@@ -216,8 +216,9 @@ TEST_F(Menu, EveryItemIsBuiltWithItsNameCaptionPlaceAndState)
         EXPECT_EQ(a->isVisible(), !b.hidden);
         const MenuItem* item = findItem(mainMenu(), QLatin1String(b.name));
         EXPECT_EQ(item->disabled, b.disabled);
-        if (b.disabled)
+        if (b.disabled) {
             EXPECT_FALSE(a->isEnabled());
+        }
     }
 }
 
@@ -286,8 +287,9 @@ TEST_F(Menu, ChoosingAnItemOpensTheWindowOfTheLoadedProfileOnce)
         Form* opened = WindowRegistry::instance().find(QLatin1String(c.window));
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->isVisible());
-        if (QLatin1String(c.item) == QLatin1String("mnu_div_let"))
+        if (QLatin1String(c.item) == QLatin1String("mnu_div_let")) {
             EXPECT_TRUE(ctx.cpt_lettrage.isEmpty());
+        }
         // Chosen again, the same window is only shown.
         opened->hide();
         a->trigger();
