@@ -69,6 +69,14 @@ const TableNames kStoredNames[] = {
     {"compta.mdb", "strplan", "cpt_aff cpt_lib cpt_edt"},
     {"compta.mdb", "strparjrx", "jrx_num jrx_lib jrx_typ jrx_aff jrx_sect"},
     {"compta.mdb", "stranalytique", "ana_typ ana_code ana_lib"},
+    {"compta.mdb", "strecrit",
+     "mvt_num mvt_pie mvt_mvt mvt_lib mvt_licp mvt_cpt mvt_mon mvt_cod mvt_let mvt_rel1 mvt_rel2 dte_mvt dech_mvt "
+     "tri_mvt mvt_glv mvt_d mvt_c mvt_bqe tri_bqe mvt_ana1 mvt_ana2 mvt_ana3 mvt_ana4 mvt_ana5 MVT_ANA6 TRI_ANA "
+     "TRI_ANA1 TRI_ANA2 TRI_ANA3 TRI_ANA4 TRI_ANA5 TRI_ANA6 MVT_fac mvt_tri"},
+    {"histcompta.mdb", "strecrit",
+     "mvt_num mvt_pie mvt_mvt mvt_lib mvt_licp mvt_cpt mvt_mon mvt_cod mvt_let mvt_rel1 mvt_rel2 dte_mvt dech_mvt "
+     "tri_mvt mvt_glv mvt_d mvt_c mvt_bqe tri_bqe mvt_ana1 mvt_ana2 mvt_ana3 mvt_ana4 mvt_ana5 MVT_ANA6 TRI_ANA "
+     "TRI_ANA1 TRI_ANA2 TRI_ANA3 TRI_ANA4 TRI_ANA5 TRI_ANA6 MVT_fac mvt_tri"},
     {"compta.mdb", "strtri",
      "mvt_num mvt_pie mvt_mvt mvt_lib mvt_licp mvt_cpt mvt_mon mvt_cod mvt_let mvt_rel1 mvt_rel2 dte_mvt dech_mvt "
      "tri_mvt mvt_glv mvt_d mvt_c mvt_bqe tri_bqe mvt_ana1 mvt_ana2 mvt_ana3 mvt_ana4 mvt_ana5 MVT_ANA6 tri_ana "
