@@ -322,7 +322,10 @@ bool QD_preference::cloture()
             into << f;
             from << QStringLiteral("''");
         }
-    if (hasHist(QStringLiteral("mvt_ana6")) && compta.hasField(QStringLiteral("strecrit"), QStringLiteral("mvt_ana6"))) {
+    // The sixth axis fields exist only after their upgrade, under whatever case it stored them.
+    const bool comptaAna6 =
+        compta.fieldNames(QStringLiteral("strecrit")).contains(QStringLiteral("mvt_ana6"), Qt::CaseInsensitive);
+    if (hasHist(QStringLiteral("mvt_ana6")) && comptaAna6) {
         into << QStringLiteral("mvt_ana6");
         from << QStringLiteral("mvt_ana6");
     }

@@ -400,3 +400,23 @@ TEST_F(Preferences, WithNothingToCloseTheButtonSaysSoAndWritesNothing)
     EXPECT_EQ(setting(QStringLiteral("date_deb_tri")), QStringLiteral("20260101"));
     EXPECT_TRUE(f->isVisible());
 }
+
+TEST_F(Preferences, AHistoryWithoutTheSixthAxisStillTakesTheMonth)
+{
+    const Database hist = co.db(QStringLiteral("histcompta.mdb"));
+    hist.execute(QStringLiteral("DROP TABLE strecrit"));
+    hist.execute(QStringLiteral(
+        "CREATE TABLE strecrit (mvt_num TEXT, mvt_pie INTEGER, mvt_mvt INTEGER, mvt_lib TEXT, mvt_licp TEXT, "
+        "mvt_cpt TEXT, mvt_mon REAL, mvt_cod TEXT, mvt_let TEXT, mvt_rel1 TEXT, mvt_rel2 TEXT, dte_mvt TEXT, "
+        "dech_mvt TEXT, tri_mvt TEXT, mvt_glv TEXT, mvt_d TEXT, mvt_c TEXT, mvt_bqe TEXT, tri_bqe TEXT, "
+        "mvt_ana1 TEXT, mvt_ana2 TEXT, mvt_ana3 TEXT, mvt_ana4 TEXT, mvt_ana5 TEXT, tri_ana TEXT, tri_ana1 TEXT, "
+        "tri_ana2 TEXT, tri_ana3 TEXT, tri_ana4 TEXT, tri_ana5 TEXT, mvt_fac TEXT, mvt_tri TEXT)"));
+    line(QStringLiteral("70"), 1, QStringLiteral("10/01/2026"), QStringLiteral("411000001"), 10, QStringLiteral("D"));
+    Form* f = open();
+    click(f, "cmdcloture");
+    click(f, "cmdval_clo");
+    EXPECT_EQ(sui().texts(), QStringList{kDone});
+    EXPECT_EQ(count(QStringLiteral("histcompta.mdb")), 1);
+    EXPECT_EQ(count(QStringLiteral("compta.mdb")), 0);
+    EXPECT_EQ(setting(QStringLiteral("date_deb_tri")), QStringLiteral("20260201"));
+}
