@@ -274,8 +274,9 @@ TEST(CustomerMaintenance, DeleteSoftOrHard)
             EXPECT_EQ(r.value("clt_tour1"), kx ? "Inconnu" : "Lundi");
             EXPECT_EQ(r.value("clt_edt"), kx ? "N" : "O");
         }
-        if (!asked)
+        if (!asked) {
             EXPECT_TRUE(r.value("clt_resp").isNull());
+        }
         const int left = asked && kx ? 0 : 1;
         EXPECT_EQ(customers::count(c.talvero(), "strtarspe"), left);
         EXPECT_EQ(customers::count(c.db("typecde.mdb"), "strtyplig"), left);
