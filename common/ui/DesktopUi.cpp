@@ -1,5 +1,6 @@
 #include "common/ui/DesktopUi.h"
 #include "common/print/QtPageWriter.h"
+#include "common/ui/WindowRegistry.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -135,6 +136,9 @@ void DesktopUi::setWaitCursor(bool on)
 
 void DesktopUi::quit()
 {
+    // A window holding unfinished work may refuse: then the program goes on.
+    if (!WindowRegistry::instance().closeAll())
+        return;
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }

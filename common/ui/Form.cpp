@@ -9,8 +9,10 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void Form::closeEvent(QCloseEvent* e)
 {
-    if (queryUnload())
+    if (queryUnload()) {
+        unloaded_ = true;
         e->accept();
+    }
     else
         e->ignore();
 }

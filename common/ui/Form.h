@@ -11,7 +11,12 @@ public:
     virtual void load() {}
     // False keeps the window open (an unbalanced piece, for instance).
     virtual bool queryUnload() { return true; }
+    // True once a close was accepted: the window is on its way out.
+    bool unloaded() const { return unloaded_; }
 
 protected:
     void closeEvent(class QCloseEvent* e) override;
+
+private:
+    bool unloaded_ = false;
 };

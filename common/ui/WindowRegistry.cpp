@@ -21,8 +21,10 @@ Form* WindowRegistry::open(const QString& name)
             w->setObjectName(name);
         windows_.insert(name, w);
         w->load();
-        if (!windows_.value(name))  // the load event closed it
+        if (!windows_.value(name) || w->unloaded()) {  // the load event closed it
+            windows_.remove(name);
             return nullptr;
+        }
     }
     w->show();
     w->raise();
@@ -32,14 +34,15 @@ Form* WindowRegistry::open(const QString& name)
 
 Form* WindowRegistry::find(const QString& name) const
 {
-    return windows_.value(name).data();
+    Form* w = windows_.value(name).data();
+    return w && !w->unloaded() ? w : nullptr;
 }
 
 QList<Form*> WindowRegistry::openWindows() const
 {
     QList<Form*> out;
     for (const auto& p : windows_)
-        if (p)
+        if (p && !p->unloaded())
             out << p.data();
     return out;
 }
