@@ -570,8 +570,6 @@ void EntryWindow::nouvelle_piece()
 void EntryWindow::init_entete_piece()
 {
     lockHeader(false);
-    cmdval_bqe->show();
-    cmdsup_bqe->show();
     txtmvt_num->setText(selnum->text());
     txtmvt_cpt_tiers->clear();
     txtmvt_lib->clear();
@@ -582,9 +580,14 @@ void EntryWindow::init_entete_piece()
     txtmvt_mon_tot->setText(QStringLiteral("0"));
     txtmvt_cod->setText(QStringLiteral("C"));
     if (ctx.code_dossier != QLatin1String("WY"))
-        for (QLineEdit* b : anaBox)
-            if (b)
-                b->clear();
+        clearAnalytic();
+}
+
+void EntryWindow::clearAnalytic()
+{
+    for (QLineEdit* b : anaBox)
+        if (b)
+            b->clear();
 }
 
 void EntryWindow::lockHeader(bool locked)
@@ -593,6 +596,8 @@ void EntryWindow::lockHeader(bool locked)
                                                       txtmvt_mon_tot, Option2[0], Option2[1]})
         w->setEnabled(!locked);
     Combo7->setVisible(!locked);
+    cmdval_bqe->setVisible(!locked);
+    cmdsup_bqe->setVisible(!locked);
 }
 
 void EntryWindow::controle_date_operation()
@@ -665,17 +670,12 @@ void EntryWindow::valide_entete_piece()
     const QString code = rules_->thirdPartyCode(h.thirdParty, h.keptCode).value_or(QString());
     const Amount total = *EntryRules::headerTotal(h.total);
 
-    EntryLine l1;
-    l1.label = txtmvt_lib->text();
-    l1.complement = mode_ajout_ ? QString() : txtmvt_licp->text();
+    EntryLine l1 = lineFromBoxes();
+    if (mode_ajout_)
+        l1.complement.clear();
     l1.account = cfg_.lineOne == EntryConfig::LineOne::ThirdParty ? cfg_.thirdParty.accountPrefix + code
                                                                    : rules_->journalAccount(txtmvt_num->text());
     l1.amount = total;
-    l1.side = txtmvt_cod->text();
-    l1.date = mskdte_mvt->text();
-    l1.dueDate = mskdech_mvt->text();
-    for (int a = 0; a < 6; ++a)
-        l1.analytic[a] = anaBox[a] ? anaBox[a]->text() : QString();
 
     const bool modified = mode_modif_;
     if (mode_ajout_) {
@@ -698,22 +698,13 @@ void EntryWindow::valide_entete_piece()
     txtmvt_mon->setText(total.format());
 
     lockHeader(true);
-    cmdval_bqe->hide();
-    cmdsup_bqe->hide();
     setLineSide(txtmvt_cod->text() == QLatin1String("C") ? QStringLiteral("D") : QStringLiteral("C"));
 
     if (modified) {
         DBGrid2->hide();
-        const Balance b = ledger_->balance(currentKey());
-        tot_deb = b.debit;
-        tot_cre = b.credit;
-        tot_solde = b.remainder();
-        if (!b.balanced())
-            setLineSide(b.shortSide());
+        takeBalance();
         txtmvt_mvt->setText(QString::number(ledger_->highestLine(currentKey())));
-        for (QLineEdit* bx : anaBox)
-            if (bx)
-                bx->clear();
+        clearAnalytic();
         txtmvt_mon->setText(tot_solde.format());
         Frame2->show();
     }
@@ -835,6 +826,11 @@ void EntryWindow::valide_ligne_piece()
 void EntryWindow::equilibre_piece()
 {
     showPiece();
+    takeBalance();
+}
+
+void EntryWindow::takeBalance()
+{
     const Balance b = ledger_->balance(currentKey());
     tot_deb = b.debit;
     tot_cre = b.credit;
@@ -871,9 +867,6 @@ void EntryWindow::fin_saisie_piece()
     Frame3->hide();
     Frame4->hide();
     DBGrid1->show();
-    lockHeader(false);
-    cmdval_bqe->show();
-    cmdsup_bqe->show();
     mode_ajout_ = false;
     mode_modif_ = false;
     seldate->setText(mskdte_mvt->text());
@@ -938,8 +931,6 @@ void EntryWindow::choix_ligne_piece(int row)
         Frame4->hide();
     } else {
         lockHeader(false);
-        cmdval_bqe->show();
-        cmdsup_bqe->show();
         txtmvt_mon_tot->setText(txtmvt_mon->text());
         Frame4->show();
         Frame2->hide();

@@ -103,7 +103,9 @@ private:
     void showBrowse();
     void setLineSide(const QString& side);
     void setHeaderSide(const QString& side);
-    void lockHeader(bool locked);
+    void lockHeader(bool locked);     // header boxes, chooser and buttons
+    void clearAnalytic();
+    void takeBalance();               // the piece's totals; the line side takes the short side
     void focusRefusal(const Refusal& r);
     EntryLine lineFromBoxes() const;
     void lineLost();
