@@ -37,9 +37,7 @@ QString axisLabel(const QString& axis)
 QD_anal::QD_anal(QWidget* parent) : RefTableForm(analDesign(), parent)
 {
     setObjectName(QStringLiteral("QD_anal"));
-    txtana_typ = new QLineEdit(Frame2);
-    txtana_typ->setObjectName(QStringLiteral("txtana_typ"));
-    txtana_typ->hide();
+    txtana_typ = addHiddenBox(QStringLiteral("txtana_typ"), 0);
     txtana_code = addEditBox(QStringLiteral("txtana_code"), QStringLiteral("Code "), 9);
     txtana_lib = addEditBox(QStringLiteral("txtana_lib"), QStringLiteral("Libellé "), 30);
     setCodeBox(txtana_code);
@@ -110,12 +108,7 @@ bool QD_anal::verifie_saisie()
         txtana_code->setFocus();
         return false;
     }
-    if (txtana_lib->text().trimmed().isEmpty()) {
-        msgbox(QStringLiteral(" Libellé obligatoire"));
-        txtana_lib->setFocus();
-        return false;
-    }
-    return true;
+    return requireLabel();
 }
 
 void QD_anal::keyCondition(const QString& code, QString& where, QVariantList& params) const

@@ -57,10 +57,7 @@ QD_parjrx::QD_parjrx(QWidget* parent) : RefTableForm(journalDesign(), parent)
     Option2 = addEditOptions(QStringLiteral("Option2"), QStringLiteral("Type de journal"),
                              {QStringLiteral("Vente"), QStringLiteral("Achat"), QStringLiteral("Trésorerie"),
                               QStringLiteral("Opérations diverses"), QStringLiteral("A-Nouveaux")});
-    txtjrx_typ = new QLineEdit(Frame2);
-    txtjrx_typ->setObjectName(QStringLiteral("txtjrx_typ"));
-    txtjrx_typ->setMaxLength(1);
-    txtjrx_typ->hide();
+    txtjrx_typ = addHiddenBox(QStringLiteral("txtjrx_typ"), 1);
     Label7 = new QLabel(QStringLiteral("N° Compte comptable"), Frame2);
     Label7->setObjectName(QStringLiteral("Label7"));
     Combo1 = new QComboBox(Frame2);
@@ -165,11 +162,8 @@ bool QD_parjrx::verifie_saisie()
         txtjrx_num->setFocus();
         return false;
     }
-    if (txtjrx_lib->text().trimmed().isEmpty()) {
-        msgbox(QStringLiteral(" Libellé obligatoire"));
-        txtjrx_lib->setFocus();
+    if (!requireLabel())
         return false;
-    }
     int index = kTreasury;
     for (int i = 0; i < Option2.size(); ++i)
         if (Option2[i]->isChecked())
@@ -187,8 +181,7 @@ bool QD_parjrx::verifie_saisie()
     }
     // A treasury journal's account is the bank line of its pieces: it must be
     // a class-5 account of the chart.
-    const Recordset rs = Db1.query(QStringLiteral("SELECT cpt_aff FROM strplan WHERE cpt_aff = ?"), {account});
-    if (!account.startsWith(QLatin1Char('5')) || rs.eof()) {
+    if (!account.startsWith(QLatin1Char('5')) || !accountExists(account)) {
         msgbox(QStringLiteral("Le compte ") + account + QStringLiteral(" n'existe pas en classe 5 du plan comptable"));
         Combo1->setFocus();
         return false;

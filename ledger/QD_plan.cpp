@@ -44,10 +44,7 @@ QD_plan::QD_plan(QWidget* parent) : RefTableForm(planDesign(), parent)
     txtcpt_lib = addEditBox(QStringLiteral("txtcpt_lib"), QStringLiteral("Libellé "), 50);
     Option2 = addEditOptions(QStringLiteral("Option2"), QStringLiteral("Type d'édition"),
                              {QStringLiteral("Détail"), QStringLiteral("Global")});
-    txtcpt_edt = new QLineEdit(Frame2);
-    txtcpt_edt->setObjectName(QStringLiteral("txtcpt_edt"));
-    txtcpt_edt->setMaxLength(1);
-    txtcpt_edt->hide();
+    txtcpt_edt = addHiddenBox(QStringLiteral("txtcpt_edt"), 1);
     Option2[0]->setChecked(true);
     connect(Option2[0], &QRadioButton::clicked, this, [this] { txtcpt_edt->setText(QStringLiteral("D")); });
     connect(Option2[1], &QRadioButton::clicked, this, [this] { txtcpt_edt->setText(QStringLiteral("G")); });
@@ -113,12 +110,7 @@ void QD_plan::affiche_ligne()
 bool QD_plan::verifie_saisie()
 {
     txtcpt_aff->setText(normalise(txtcpt_aff->text()));
-    if (txtcpt_lib->text().trimmed().isEmpty()) {
-        msgbox(QStringLiteral(" Libellé obligatoire"));
-        txtcpt_lib->setFocus();
-        return false;
-    }
-    return true;
+    return requireLabel();
 }
 
 void QD_plan::ecrit_fiche(Recordset& rs)
@@ -169,8 +161,7 @@ void QD_plan::verifie_demande()
         ctx.cpt_demande.clear();
         return;
     }
-    const Recordset rs = Db1.query(QStringLiteral("SELECT cpt_aff FROM strplan WHERE cpt_aff = ?"), {ctx.cpt_demande});
-    if (rs.eof())
+    if (!accountExists(ctx.cpt_demande))
         ctx.cpt_demande.clear();
 }
 

@@ -171,6 +171,30 @@ void RefTableForm::addEditRow(const QString& caption, QWidget* w)
         editLayout_->addRow(caption, w);
 }
 
+QLineEdit* RefTableForm::addHiddenBox(const QString& name, int maxLength)
+{
+    auto* box = new QLineEdit(Frame2);
+    box->setObjectName(name);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    box->hide();
+    return box;
+}
+
+bool RefTableForm::requireLabel()
+{
+    if (!labelBox_->text().trimmed().isEmpty())
+        return true;
+    msgbox(QStringLiteral(" Libellé obligatoire"));
+    labelBox_->setFocus();
+    return false;
+}
+
+bool RefTableForm::accountExists(const QString& account) const
+{
+    return !Db1.query(QStringLiteral("SELECT cpt_aff FROM strplan WHERE cpt_aff = ?"), {account}).eof();
+}
+
 void RefTableForm::onLostFocus(QWidget* w, std::function<void()> fn)
 {
     w->installEventFilter(new LostFocus(w, std::move(fn)));

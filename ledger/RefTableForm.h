@@ -84,6 +84,9 @@ protected:
     QLineEdit* addEditBox(const QString& name, const QString& caption, int maxLength);
     QList<QRadioButton*> addEditOptions(const QString& name, const QString& caption, const QStringList& captions);
     void addEditRow(const QString& caption, QWidget* w);
+    // A box of the edit frame that is never shown nor cleared with the others
+    // (a kind letter, the analytic axis); maxLength 0: no limit.
+    QLineEdit* addHiddenBox(const QString& name, int maxLength);
     QFormLayout* editLayout() const { return editLayout_; }
     void setCodeBox(QLineEdit* box) { codeBox_ = box; }
     void setLabelBox(QLineEdit* box) { labelBox_ = box; }
@@ -123,6 +126,9 @@ protected:
 
     const Design& design() const { return design_; }
     void fail(const std::exception& e);
+    // " Libellé obligatoire" and the focus on the label box when it is blank.
+    bool requireLabel();
+    bool accountExists(const QString& account) const;   // in the chart (strplan)
 
     // Values kept while the window is open.
     QString xdatjour;
