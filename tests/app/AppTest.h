@@ -8,6 +8,7 @@
 #include "common/ui/Form.h"
 #include "common/ui/WindowRegistry.h"
 #include "tests/support/Company.h"
+#include "tests/support/Gui.h"
 #include "tests/support/ScriptedUi.h"
 #include <QAction>
 #include <QGroupBox>
@@ -19,7 +20,6 @@
 #include <ostream>
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']'; }
 
 namespace apptest {

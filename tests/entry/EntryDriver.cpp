@@ -2,6 +2,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/widgets/CodeCombo.h"
 #include "common/widgets/DateBox.h"
+#include "tests/support/Gui.h"
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPushButton>
@@ -14,11 +15,7 @@ EntryWindow* open(const QString& name)
     return qobject_cast<EntryWindow*>(WindowRegistry::instance().open(name));
 }
 
-void leave(QWidget* w)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-}
+void leave(QWidget* w) { gui::leave(w); }
 
 void enter(QWidget* w)
 {

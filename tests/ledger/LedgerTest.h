@@ -7,6 +7,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/widgets/QueryGrid.h"
 #include "tests/support/Company.h"
+#include "tests/support/Gui.h"
 #include "tests/support/ScriptedUi.h"
 #include <QApplication>
 #include <QComboBox>
@@ -47,11 +48,7 @@ inline void type(QWidget* w, const char* name, const QString& text)
     }
 }
 
-inline void leave(QWidget* c)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(c, &e);
-}
+inline void leave(QWidget* c) { gui::leave(c); }
 
 inline QueryGrid* grid(QWidget* w) { return ctl<QueryGrid>(w, "DBGrid1"); }
 

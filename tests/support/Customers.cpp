@@ -3,26 +3,14 @@
 #include "common/core/RunContext.h"
 #include "common/db/Recordset.h"
 #include "common/ui/WindowRegistry.h"
-#include "common/widgets/QueryGrid.h"
+#include "tests/support/Rows.h"
 #include "thirdparty/QD_cltges.h"
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
-#include <QCoreApplication>
 
 namespace customers {
 
-void insert(const Database& db, const QString& table, const QVariantMap& fields)
-{
-    QStringList cols, marks;
-    QVariantList vals;
-    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
-        cols << it.key();
-        marks << QStringLiteral("?");
-        vals << it.value();
-    }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(','), marks.join(',')), vals);
-}
+void insert(const Database& db, const QString& table, const QVariantMap& fields) { rows::insert(db, table, fields); }
 
 void add(const Company& c, const QVariantMap& fields) { insert(c.talvero(), QStringLiteral("strclient"), fields); }
 
@@ -36,13 +24,7 @@ void add(const Company& c, const QString& code, const QString& name, const QStri
 
 QVariantMap row(const Company& c, const QString& code)
 {
-    Recordset rs = c.talvero().query(QStringLiteral("select * from strclient where clt_cod = ?"), {code});
-    QVariantMap out;
-    if (rs.eof())
-        return out;
-    for (const QString& f : rs.fieldNames())
-        out.insert(f.toLower(), rs.value(f));
-    return out;
+    return rows::first(c.talvero(), QStringLiteral("strclient"), QStringLiteral("clt_cod"), code);
 }
 
 int count(const Database& db, const QString& table, const QString& where, const QVariantList& params)
@@ -90,11 +72,7 @@ void sites(const QString& company, const QString& a, const QString& b, const QSt
 
 QD_cltges* open() { return qobject_cast<QD_cltges*>(WindowRegistry::instance().open(QStringLiteral("QD_cltges"))); }
 
-void leave(QWidget* w)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(w, &e);
-}
+void leave(QWidget* w) { gui::leave(w); }
 
 void pick(QComboBox* c, int index)
 {
@@ -109,12 +87,5 @@ void typeInto(QComboBox* c, const QString& text)
     leave(c);
 }
 
-QStringList gridCodes(QWidget* window)
-{
-    auto* g = window->findChild<QueryGrid*>(QStringLiteral("DBGrid1"));
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        out << g->text(r, QStringLiteral("clt_cod"));
-    return out;
-}
+QStringList gridCodes(QWidget* window) { return gui::gridColumn(window, QStringLiteral("clt_cod")); }
 }

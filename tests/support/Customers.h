@@ -1,7 +1,7 @@
 #pragma once
 #include "tests/support/Company.h"
+#include "tests/support/Gui.h"
 #include <QVariantMap>
-#include <ostream>
 
 class QComboBox;
 class QWidget;
@@ -39,5 +39,3 @@ void typeInto(QComboBox* c, const QString& text);
 // The codes of the customer grid, in its order.
 QStringList gridCodes(QWidget* window);
 }
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

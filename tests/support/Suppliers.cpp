@@ -2,28 +2,15 @@
 #include "common/core/Install.h"
 #include "common/db/Recordset.h"
 #include "common/ui/WindowRegistry.h"
-#include "common/widgets/QueryGrid.h"
+#include "tests/support/Rows.h"
 #include "thirdparty/QD_fouges.h"
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFocusEvent>
 
 namespace suppliers {
 
-void add(const Company& c, const QVariantMap& fields)
-{
-    QStringList names, marks;
-    QVariantList values;
-    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
-        names << it.key();
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
-    c.talvero().execute(QStringLiteral("INSERT INTO strfournis (%1) VALUES (%2)")
-                            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                        values);
-}
+void add(const Company& c, const QVariantMap& fields) { rows::insert(c.talvero(), QStringLiteral("strfournis"), fields); }
 
 void add(const Company& c, const QString& code, const QString& name, const QString& town)
 {
@@ -32,13 +19,7 @@ void add(const Company& c, const QString& code, const QString& name, const QStri
 
 QVariantMap row(const Company& c, const QString& code)
 {
-    Recordset rs = c.talvero().query(QStringLiteral("select * from strfournis where fou_cod = ?"), {code});
-    QVariantMap out;
-    if (rs.eof())
-        return out;
-    for (const QString& f : rs.fieldNames())
-        out.insert(f.toLower(), rs.value(f));
-    return out;
+    return rows::first(c.talvero(), QStringLiteral("strfournis"), QStringLiteral("fou_cod"), code);
 }
 
 QStringList codes(const Company& c, const QString& order)
@@ -85,18 +66,7 @@ QD_fouges* open()
     return qobject_cast<QD_fouges*>(WindowRegistry::instance().open(QStringLiteral("QD_fouges")));
 }
 
-void leave(QWidget* w)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-}
+void leave(QWidget* w) { gui::leave(w); }
 
-QStringList gridCodes(QWidget* window)
-{
-    auto* g = window->findChild<QueryGrid*>(QStringLiteral("DBGrid1"));
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        out << g->text(r, QStringLiteral("fou_cod"));
-    return out;
-}
+QStringList gridCodes(QWidget* window) { return gui::gridColumn(window, QStringLiteral("fou_cod")); }
 }

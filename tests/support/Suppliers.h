@@ -1,7 +1,7 @@
 #pragma once
 #include "tests/support/Company.h"
+#include "tests/support/Gui.h"
 #include <QVariantMap>
-#include <ostream>
 
 class QWidget;
 class QD_fouges;
@@ -35,6 +35,3 @@ void leave(QWidget* w);
 // The codes shown by the supplier grid, in its order.
 QStringList gridCodes(QWidget* window);
 }
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

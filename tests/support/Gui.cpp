@@ -1,0 +1,22 @@
+#include "tests/support/Gui.h"
+#include "common/widgets/QueryGrid.h"
+#include <QCoreApplication>
+#include <QFocusEvent>
+
+namespace gui {
+
+void leave(QWidget* w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QStringList gridColumn(QWidget* window, const QString& field)
+{
+    auto* g = window->findChild<QueryGrid*>(QStringLiteral("DBGrid1"));
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << g->text(r, field);
+    return out;
+}
+}
