@@ -5,6 +5,7 @@
 #include "common/core/Passwords.h"
 #include "common/core/RunContext.h"
 #include "common/db/Recordset.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Form.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
@@ -75,20 +76,8 @@ QD_compta::QD_compta(QWidget* parent) : QMainWindow(parent)
 }
 
 namespace {
-QLineEdit* passwordBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setEchoMode(QLineEdit::Password);
-    return box;
-}
-
-QGroupBox* frame(const QString& name, const QString& title, QWidget* parent)
-{
-    auto* f = new QGroupBox(title, parent);
-    f->setObjectName(name);
-    return f;
-}
+using controls::frame;
+using controls::passwordBox;
 }
 
 void QD_compta::buildFrames(QVBoxLayout* layout, QWidget* central)
@@ -109,7 +98,7 @@ void QD_compta::buildFrames(QVBoxLayout* layout, QWidget* central)
     Frame6 = frame(QStringLiteral("Frame6"), QStringLiteral("Accès"), central);
     auto* f6 = new QHBoxLayout(Frame6);
     f6->addWidget(new QLabel(QStringLiteral("Mot de passe: "), Frame6));
-    txtmot = passwordBox(QStringLiteral("txtmot"), Frame6);
+    txtmot = passwordBox(QStringLiteral("txtmot"), 0, Frame6);
     connect(txtmot, &QLineEdit::returnPressed, this, &QD_compta::valide_mot_dossier);
     f6->addWidget(txtmot);
     layout->addWidget(Frame6);
@@ -117,9 +106,9 @@ void QD_compta::buildFrames(QVBoxLayout* layout, QWidget* central)
     // Company password change
     Frame7 = frame(QStringLiteral("Frame7"), QStringLiteral("Accès"), central);
     auto* f7 = new QFormLayout(Frame7);
-    txtmp1 = passwordBox(QStringLiteral("txtmp1"), Frame7);
-    txtmp2 = passwordBox(QStringLiteral("txtmp2"), Frame7);
-    txtmp3 = passwordBox(QStringLiteral("txtmp3"), Frame7);
+    txtmp1 = passwordBox(QStringLiteral("txtmp1"), 0, Frame7);
+    txtmp2 = passwordBox(QStringLiteral("txtmp2"), 0, Frame7);
+    txtmp3 = passwordBox(QStringLiteral("txtmp3"), 0, Frame7);
     f7->addRow(QStringLiteral("Mot de passe actuel :"), txtmp1);
     f7->addRow(QStringLiteral("Nouveau Mot de passe  :"), txtmp2);
     f7->addRow(QStringLiteral("Confirmation du nouveau  Mot de passe :"), txtmp3);
@@ -130,12 +119,12 @@ void QD_compta::buildFrames(QVBoxLayout* layout, QWidget* central)
 
     // Service password in front of the history menu, and of the maintenance tools
     Frame8 = frame(QStringLiteral("Frame8"), QStringLiteral("Mot de passe"), central);
-    txthisto = passwordBox(QStringLiteral("txthisto"), Frame8);
+    txthisto = passwordBox(QStringLiteral("txthisto"), 0, Frame8);
     (new QHBoxLayout(Frame8))->addWidget(txthisto);
     connect(txthisto, &QLineEdit::returnPressed, this, &QD_compta::acces_historique);
     layout->addWidget(Frame8);
     Frame4 = frame(QStringLiteral("Frame4"), QStringLiteral("Mot de passe"), central);
-    txtvexil = passwordBox(QStringLiteral("txtvexil"), Frame4);
+    txtvexil = passwordBox(QStringLiteral("txtvexil"), 0, Frame4);
     (new QHBoxLayout(Frame4))->addWidget(txtvexil);
     connect(txtvexil, &QLineEdit::returnPressed, this, &QD_compta::acces_outils);
     layout->addWidget(Frame4);
@@ -168,10 +157,8 @@ void QD_compta::buildFrames(QVBoxLayout* layout, QWidget* central)
     File1->setObjectName(QStringLiteral("File1"));
     f2->addWidget(File1);
     auto* buttons = new QHBoxLayout;
-    Cmdvalide = new QPushButton(QStringLiteral("Valider"), Frame2);
-    Cmdvalide->setObjectName(QStringLiteral("Cmdvalide"));
-    Cmdannule = new QPushButton(QStringLiteral("Annuler"), Frame2);
-    Cmdannule->setObjectName(QStringLiteral("Cmdannule"));
+    Cmdvalide = controls::button(QStringLiteral("Cmdvalide"), QStringLiteral("Valider"), Frame2);
+    Cmdannule = controls::button(QStringLiteral("Cmdannule"), QStringLiteral("Annuler"), Frame2);
     connect(Cmdvalide, &QPushButton::clicked, this, &QD_compta::Cmdvalide_Click);
     connect(Cmdannule, &QPushButton::clicked, this, &QD_compta::Cmdannule_Click);
     buttons->addWidget(Cmdvalide);

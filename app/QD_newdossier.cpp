@@ -4,6 +4,7 @@
 #include "common/core/Passwords.h"
 #include "common/core/RunContext.h"
 #include "common/db/Recordset.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include <QDate>
@@ -21,13 +22,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit* box(const QString& name, int max, QWidget* parent)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    b->setMaxLength(max);
-    return b;
-}
+using controls::textBox;
 
 // One path component of safe characters: no separator, no dot, nothing the
 // file system or the company list would read otherwise.
@@ -44,9 +39,9 @@ QD_newdossier::QD_newdossier()
     setWindowTitle(QStringLiteral("Création d'un dossier"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    txtspe_nom = box(QStringLiteral("txtspe_nom"), 50, this);
-    txtspe_cod = box(QStringLiteral("txtspe_cod"), 2, this);
-    txtdoss = box(QStringLiteral("txtdoss"), 10, this);
+    txtspe_nom = textBox(QStringLiteral("txtspe_nom"), 50, this);
+    txtspe_cod = textBox(QStringLiteral("txtspe_cod"), 2, this);
+    txtdoss = textBox(QStringLiteral("txtdoss"), 10, this);
     form->addRow(QStringLiteral("Intitulé du Dossier "), txtspe_nom);
     form->addRow(QStringLiteral("Code du dossier"), txtspe_cod);
     form->addRow(QStringLiteral("Abréviation dossier"), txtdoss);
@@ -55,19 +50,16 @@ QD_newdossier::QD_newdossier()
     auto* ana = new QGroupBox(QStringLiteral("INTITULES DES VENTILATIONS ANALYTIQUES"), this);
     auto* af = new QFormLayout(ana);
     for (int a = 0; a < 5; ++a) {
-        txtspe_ana[a] = box(QStringLiteral("txtspe_ana%1").arg(a + 1), 30, ana);
+        txtspe_ana[a] = textBox(QStringLiteral("txtspe_ana%1").arg(a + 1), 30, ana);
         af->addRow(QStringLiteral("Groupe %1").arg(a + 1), txtspe_ana[a]);
     }
     layout->addWidget(ana);
 
-    Label10 = new QLabel(QStringLiteral("chemin des fichiers"), this);
-    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10 = controls::label(QStringLiteral("Label10"), QStringLiteral("chemin des fichiers"), this);
     layout->addWidget(Label10);
     auto* buttons = new QHBoxLayout;
-    cmdok = new QPushButton(QStringLiteral("OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    Cmdannule = new QPushButton(QStringLiteral("Annuler"), this);
-    Cmdannule->setObjectName(QStringLiteral("Cmdannule"));
+    cmdok = controls::button(QStringLiteral("cmdok"), QStringLiteral("OK"), this);
+    Cmdannule = controls::button(QStringLiteral("Cmdannule"), QStringLiteral("Annuler"), this);
     buttons->addWidget(cmdok);
     buttons->addWidget(Cmdannule);
     layout->addLayout(buttons);

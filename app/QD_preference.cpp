@@ -3,6 +3,7 @@
 #include "common/core/Dates.h"
 #include "common/core/RunContext.h"
 #include "common/db/Recordset.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include "common/widgets/DateBox.h"
@@ -18,18 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-QLabel* label(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
+using controls::button;
+using controls::label;
 
 // The fields of an entry line copied into the history, in the order they are written.
 const QStringList kCopied = {"mvt_num", "mvt_pie", "mvt_mvt",  "mvt_lib",  "mvt_licp", "mvt_cpt",  "mvt_mon",
@@ -52,9 +43,7 @@ QD_preference::QD_preference()
     auto* ana = new QGroupBox(QStringLiteral("INTITULES DES VENTILATIONS ANALYTIQUES"), this);
     auto* af = new QFormLayout(ana);
     for (int a = 0; a < 6; ++a) {
-        txtspe_ana[a] = new QLineEdit(ana);
-        txtspe_ana[a]->setObjectName(QStringLiteral("txtspe_ana%1").arg(a + 1));
-        txtspe_ana[a]->setMaxLength(30);
+        txtspe_ana[a] = controls::textBox(QStringLiteral("txtspe_ana%1").arg(a + 1), 30, ana);
         af->addRow(QStringLiteral("Groupe %1").arg(a + 1), txtspe_ana[a]);
     }
     layout->addWidget(ana);

@@ -3,6 +3,7 @@
 #include "common/core/Install.h"
 #include "common/core/Passwords.h"
 #include "common/core/RunContext.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include "common/ui/WindowRegistry.h"
@@ -23,21 +24,15 @@ hcmodcs1::hcmodcs1()
     setObjectName(QStringLiteral("hcmodcs1"));
     setWindowTitle(kCaption);
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(QStringLiteral("Sécurité"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* frame = controls::frame(QStringLiteral("Frame1"), QStringLiteral("Sécurité"), this);
     auto* fl = new QHBoxLayout(frame);
     fl->addWidget(new QLabel(QStringLiteral("Actuel mot de passe:"), frame));
-    Text1 = new QLineEdit(frame);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setEchoMode(QLineEdit::Password);
-    Text1->setMaxLength(10);
+    Text1 = controls::passwordBox(QStringLiteral("Text1"), 10, frame);
     fl->addWidget(Text1);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
-    Btannuler = new QPushButton(QStringLiteral("Annuler"), this);
-    Btannuler->setObjectName(QStringLiteral("Btannuler"));
-    Btok = new QPushButton(QStringLiteral("Suite"), this);
-    Btok->setObjectName(QStringLiteral("Btok"));
+    Btannuler = controls::button(QStringLiteral("Btannuler"), QStringLiteral("Annuler"), this);
+    Btok = controls::button(QStringLiteral("Btok"), QStringLiteral("Suite"), this);
     buttons->addWidget(Btannuler);
     buttons->addWidget(Btok);
     layout->addLayout(buttons);

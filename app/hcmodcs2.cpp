@@ -2,6 +2,7 @@
 #include "app/ManagerPassword.h"
 #include "common/core/Passwords.h"
 #include "common/core/RunContext.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include <QFormLayout>
@@ -13,15 +14,6 @@
 
 namespace {
 const QString kCaption = QStringLiteral("Enregistrement d'un nouveau mot de passe");
-
-QLineEdit* passwordBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(10);
-    return box;
-}
 }
 
 hcmodcs2::hcmodcs2()
@@ -29,19 +21,16 @@ hcmodcs2::hcmodcs2()
     setObjectName(QStringLiteral("hcmodcs2"));
     setWindowTitle(kCaption);
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(QStringLiteral("Sécurité"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* frame = controls::frame(QStringLiteral("Frame1"), QStringLiteral("Sécurité"), this);
     auto* fl = new QFormLayout(frame);
-    Text1 = passwordBox(QStringLiteral("Text1"), frame);
-    Text2 = passwordBox(QStringLiteral("Text2"), frame);
+    Text1 = controls::passwordBox(QStringLiteral("Text1"), 10, frame);
+    Text2 = controls::passwordBox(QStringLiteral("Text2"), 10, frame);
     fl->addRow(QStringLiteral("Nouveau mot de passe:"), Text1);
     fl->addRow(QStringLiteral("Confirmer le mot de passe:"), Text2);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
-    Btannuler = new QPushButton(QStringLiteral("Annuler"), this);
-    Btannuler->setObjectName(QStringLiteral("Btannuler"));
-    Btok = new QPushButton(QStringLiteral("OK"), this);
-    Btok->setObjectName(QStringLiteral("Btok"));
+    Btannuler = controls::button(QStringLiteral("Btannuler"), QStringLiteral("Annuler"), this);
+    Btok = controls::button(QStringLiteral("Btok"), QStringLiteral("OK"), this);
     buttons->addWidget(Btannuler);
     buttons->addWidget(Btok);
     layout->addLayout(buttons);

@@ -4,6 +4,7 @@
 #include "common/core/RunContext.h"
 #include "common/db/Recordset.h"
 #include "common/ui/AccountPicker.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include "common/widgets/CodeCombo.h"
@@ -31,23 +32,12 @@ const QString kNoAnalytic = QStringLiteral("000 # Non défini");
 const char* const kAxisList[6] = {"Combo3", "Combo4", "Combo5", "Combo6", "Combo8", "Combo10"};
 const char* const kAxisLabel[6] = {"Label9", "Label10", "Label11", "Label12", "Label19", "Label20"};
 
-template <class W> W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QLineEdit* box(const QString& name, int maxLength = 0)
-{
-    auto* e = named(new QLineEdit, name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
+using controls::named;
+using controls::textBox;
 
 QLineEdit* hiddenBox(const QString& name, QWidget* parent)
 {
-    auto* e = named(new QLineEdit(parent), name);
+    QLineEdit* e = textBox(name, 0, parent);
     e->hide();
     return e;
 }
@@ -124,10 +114,10 @@ void EntryWindow::buildBrowse()
     Combo1 = named(new CodeCombo, "Combo1");
     Combo1->setEditable(false);
     seldate = named(new DateBox, "seldate");
-    selcpt = box("selcpt", 9);
-    selana1 = box("selana1", 9);
-    selpie = box("selpie", 9);
-    selmont = box("selmont", 9);
+    selcpt = textBox("selcpt", 9);
+    selana1 = textBox("selana1", 9);
+    selpie = textBox("selpie", 9);
+    selmont = textBox("selmont", 9);
     selnum = hiddenBox("selnum", Frame1);
     g->addWidget(new QLabel(cfg_.journalLabel), 0, 0);
     g->addWidget(Combo1, 0, 1, 1, 3);
@@ -189,12 +179,12 @@ void EntryWindow::buildEntry()
                          {"tri_mvt", "date", 70}});
     v->addWidget(DBGrid2, 1);
     v->addWidget(buildLines());
-    txtmvt_num = box("txtmvt_num");
-    txtmvt_pie = box("txtmvt_pie");
-    txtmvt_mvt = box("txtmvt_mvt");
-    txtmvt_cod = box("txtmvt_cod");
-    txttri_mvt = box("txttri_mvt");
-    txttri_anc = box("txttri_anc");
+    txtmvt_num = textBox("txtmvt_num");
+    txtmvt_pie = textBox("txtmvt_pie");
+    txtmvt_mvt = textBox("txtmvt_mvt");
+    txtmvt_cod = textBox("txtmvt_cod");
+    txttri_mvt = textBox("txttri_mvt");
+    txttri_anc = textBox("txttri_anc");
 }
 
 QWidget* EntryWindow::buildHeader()
@@ -203,10 +193,10 @@ QWidget* EntryWindow::buildHeader()
     auto* g = new QGridLayout(Frame4);
     mskdte_mvt = named(new DateBox, "mskdte_mvt");
     mskdech_mvt = named(new DateBox, "mskdech_mvt");
-    txtmvt_cpt_tiers = box("txtmvt_cpt_tiers");
+    txtmvt_cpt_tiers = textBox("txtmvt_cpt_tiers");
     Combo7 = named(new CodeCombo, "Combo7");
-    txtmvt_lib = box("txtmvt_lib", 30);
-    txtmvt_mon_tot = box("txtmvt_mon_tot");
+    txtmvt_lib = textBox("txtmvt_lib", 30);
+    txtmvt_mon_tot = textBox("txtmvt_mon_tot");
     Option2[0] = named(new QRadioButton(QStringLiteral("Facture")), "Option2_0");
     Option2[1] = named(new QRadioButton(QStringLiteral("Avoir")), "Option2_1");
     auto* group2 = new QButtonGroup(Frame4);
@@ -235,7 +225,7 @@ QWidget* EntryWindow::buildLines()
     Frame2 = named(new QGroupBox, "Frame2");
     auto* g = new QGridLayout(Frame2);
     Label8 = named(new QLabel(QStringLiteral("N° Compte")), "Label8");
-    txtmvt_cpt = box("txtmvt_cpt", 9);
+    txtmvt_cpt = textBox("txtmvt_cpt", 9);
     QFont bold = txtmvt_cpt->font();
     bold.setBold(true);
     txtmvt_cpt->setFont(bold);
@@ -248,15 +238,15 @@ QWidget* EntryWindow::buildLines()
     const int axes = qBound(5, cfg_.analyticAxes, 6);
     for (int a = 0; a < axes; ++a) {
         anaLabel[a] = named(new QLabel(QStringLiteral("Analytique %1").arg(a + 1)), kAxisLabel[a]);
-        anaBox[a] = box(QStringLiteral("txtmvt_ana%1").arg(a + 1), 9);
+        anaBox[a] = textBox(QStringLiteral("txtmvt_ana%1").arg(a + 1), 9);
         anaBox[a]->setReadOnly(true);
         anaList[a] = named(new CodeCombo, kAxisList[a]);
         g->addWidget(anaLabel[a], a + 1, 0);
         g->addWidget(anaBox[a], a + 1, 1);
         g->addWidget(anaList[a], a + 1, 2);
     }
-    txtmvt_licp = box("txtmvt_licp", 30);
-    txtmvt_mon = box("txtmvt_mon", 9);
+    txtmvt_licp = textBox("txtmvt_licp", 30);
+    txtmvt_mon = textBox("txtmvt_mon", 9);
     Option3[0] = named(new QRadioButton(QStringLiteral("Débit")), "Option3_0");
     Option3[1] = named(new QRadioButton(QStringLiteral("Crédit")), "Option3_1");
     auto* group3 = new QButtonGroup(Frame2);

@@ -4,6 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/print/Modulimp.h"
 #include "common/print/ReportPage.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include "common/widgets/QueryGrid.h"
@@ -41,8 +42,7 @@ private:
 
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    QPushButton* b = controls::button(name, text, parent);
     b->setAutoDefault(false);
     return b;
 }
@@ -138,9 +138,7 @@ RefTableForm::RefTableForm(Design design, QWidget* parent) : Form(parent), desig
 
 QLineEdit* RefTableForm::addEditBox(const QString& name, const QString& caption, int maxLength)
 {
-    auto* box = new QLineEdit(Frame2);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
+    QLineEdit* box = controls::textBox(name, maxLength, Frame2);
     editLayout_->addRow(caption, box);
     editBoxes_ << box;
     return box;
@@ -173,10 +171,7 @@ void RefTableForm::addEditRow(const QString& caption, QWidget* w)
 
 QLineEdit* RefTableForm::addHiddenBox(const QString& name, int maxLength)
 {
-    auto* box = new QLineEdit(Frame2);
-    box->setObjectName(name);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
+    QLineEdit* box = controls::textBox(name, maxLength, Frame2);
     box->hide();
     return box;
 }

@@ -3,6 +3,7 @@
 #include "common/core/CsvWriter.h"
 #include "common/core/Install.h"
 #include "common/core/RunContext.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Modulread.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
@@ -125,11 +126,7 @@ QD_cltges::QD_cltges(QWidget* parent) : Form(parent)
 
 QLineEdit* QD_cltges::box(const QString& name, int maxLength, QWidget* parent)
 {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    if (maxLength > 0)
-        b->setMaxLength(maxLength);
-    return b;
+    return controls::textBox(name, maxLength, parent);
 }
 
 QComboBox* QD_cltges::combo(const QString& name, QWidget* parent)

@@ -3,6 +3,7 @@
 #include "common/core/CsvWriter.h"
 #include "common/core/Install.h"
 #include "common/core/RunContext.h"
+#include "common/ui/Controls.h"
 #include "common/ui/Modulread.h"
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
@@ -44,16 +45,12 @@ private:
 
 QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return controls::button(QString::fromLatin1(name), caption, parent);
 }
 
 QGroupBox* frame(const char* name, const QString& caption, QWidget* parent)
 {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    return f;
+    return controls::frame(QString::fromLatin1(name), caption, parent);
 }
 
 QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
@@ -84,11 +81,7 @@ QD_fouges::QD_fouges(QWidget* parent) : Form(parent)
 
 QLineEdit* QD_fouges::box(const char* name, int limit, QWidget* parent)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (limit > 0)
-        e->setMaxLength(limit);
-    return e;
+    return controls::textBox(QString::fromLatin1(name), limit, parent);
 }
 
 void QD_fouges::createListFace()
