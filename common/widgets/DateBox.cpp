@@ -1,5 +1,6 @@
 #include "common/widgets/DateBox.h"
 #include "common/core/Dates.h"
+#include <QMouseEvent>
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
 {
@@ -32,4 +33,11 @@ bool DateBox::normalize()
     if (d != displayText())
         setText(d);
     return true;
+}
+
+void DateBox::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    if (isEmpty())
+        setCursorPosition(0);
 }

@@ -26,4 +26,8 @@ public:
     QString key() const;   // yyyymmdd of date(), "00000000" when no date
     // Rewrites the box with date() when the typed text is a date; false otherwise.
     bool normalize();
+
+protected:
+    // A click in an empty box starts the typing at the first digit, wherever it lands.
+    void mousePressEvent(QMouseEvent* e) override;
 };

@@ -1,4 +1,5 @@
 #include "common/widgets/MonthBox.h"
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 MonthBox::MonthBox(QWidget* parent) : QLineEdit(parent)
@@ -33,4 +34,11 @@ QString MonthBox::monthKey() const
 {
     const QString m = month();
     return m.isEmpty() ? QString() : m.mid(3, 4) + m.left(2);
+}
+
+void MonthBox::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    if (isEmpty())
+        setCursorPosition(0);
 }

@@ -21,4 +21,8 @@ public:
     // "mm/yyyy" when the box holds a month 01 to 12 (a two-digit year is 20yy), else "".
     QString month() const;
     QString monthKey() const;   // yyyymm, "" when no month
+
+protected:
+    // A click in an empty box starts the typing at the first digit, wherever it lands.
+    void mousePressEvent(QMouseEvent* e) override;
 };

@@ -33,6 +33,16 @@ TEST(DateBox, EmptyBoxReadsTheMaskPlaceholders)
     EXPECT_TRUE(box.isEmpty());
 }
 
+TEST(DateBox, AClickAnywhereInAnEmptyBoxTypesFromTheFirstDigit)
+{
+    DateBox box;
+    box.resize(300, 24);
+    box.show();
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(280, 12));
+    QTest::keyClicks(&box, u("15032026"));
+    EXPECT_EQ(box.date(), u("15/03/2026"));
+}
+
 TEST(DateBox, TypedDatesReadBackNormalized)
 {
     const struct {
