@@ -32,13 +32,7 @@ inline void typeEnter(QLineEdit* box, const QString& text)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-template <class T = QWidget>
-T* child(QWidget* w, const QString& name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
+template <class T = QWidget> T* child(QWidget* w, const QString& name) { return gui::ctl<T>(w, name); }
 
 // A plain window standing in under a name no area has registered yet.
 inline void ensureWindow(const QString& name)

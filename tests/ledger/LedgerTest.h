@@ -26,16 +26,9 @@ namespace ledgertest {
 
 inline Form* open(const char* name) { return WindowRegistry::instance().open(QString::fromLatin1(name)); }
 
-template <class T = QLineEdit>
-T* ctl(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        ADD_FAILURE() << "no control " << name;
-    return c;
-}
+template <class T = QLineEdit> T* ctl(QWidget* w, const char* name) { return gui::ctl<T>(w, name); }
 
-inline void click(QWidget* w, const char* name) { ctl<QPushButton>(w, name)->click(); }
+using gui::click;
 
 inline void type(QWidget* w, const char* name, const QString& text)
 {

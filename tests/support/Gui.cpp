@@ -2,6 +2,7 @@
 #include "common/widgets/QueryGrid.h"
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QPushButton>
 
 namespace gui {
 
@@ -10,6 +11,8 @@ void leave(QWidget* w)
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(w, &e);
 }
+
+void click(QWidget* w, const QString& name) { ctl<QPushButton>(w, name)->click(); }
 
 QStringList gridColumn(QWidget* window, const QString& field)
 {

@@ -20,9 +20,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-void click(QWidget* w, const char* name) { w->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
-QLineEdit* edit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-QRadioButton* option(QWidget* w, const char* name) { return w->findChild<QRadioButton*>(QString::fromLatin1(name)); }
+using gui::click;
+QLineEdit* edit(QWidget* w, const char* name) { return gui::ctl<QLineEdit>(w, name); }
+QRadioButton* option(QWidget* w, const char* name) { return gui::ctl<QRadioButton>(w, name); }
 
 bool closed(QPointer<QD_cltges>& w)
 {

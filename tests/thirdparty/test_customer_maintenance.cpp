@@ -18,11 +18,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-QLineEdit* edit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-QComboBox* list(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
-void click(QWidget* w, const char* name) { w->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+QLineEdit* edit(QWidget* w, const char* name) { return gui::ctl<QLineEdit>(w, name); }
+QComboBox* list(QWidget* w, const char* name) { return gui::ctl<QComboBox>(w, name); }
+using gui::click;
 bool onRecord(QWidget* w) { return !w->findChild<QGroupBox*>("Frame100")->isHidden(); }
-QRadioButton* option(QWidget* w, const char* name) { return w->findChild<QRadioButton*>(QString::fromLatin1(name)); }
+QRadioButton* option(QWidget* w, const char* name) { return gui::ctl<QRadioButton>(w, name); }
 
 // Selects the grid row of that code.
 void select(QWidget* w, const QString& code)

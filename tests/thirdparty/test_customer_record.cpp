@@ -15,11 +15,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-QLineEdit* edit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-QComboBox* list(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
-QLabel* label(QWidget* w, const char* name) { return w->findChild<QLabel*>(QString::fromLatin1(name)); }
-void click(QWidget* w, const char* name) { w->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
-QRadioButton* option(QWidget* w, const char* name) { return w->findChild<QRadioButton*>(QString::fromLatin1(name)); }
+QLineEdit* edit(QWidget* w, const char* name) { return gui::ctl<QLineEdit>(w, name); }
+QComboBox* list(QWidget* w, const char* name) { return gui::ctl<QComboBox>(w, name); }
+QLabel* label(QWidget* w, const char* name) { return gui::ctl<QLabel>(w, name); }
+using gui::click;
+QRadioButton* option(QWidget* w, const char* name) { return gui::ctl<QRadioButton>(w, name); }
 bool shown(QWidget* w, const char* name)
 {
     auto* c = w->findChild<QWidget*>(QString::fromLatin1(name));

@@ -30,8 +30,8 @@ void smallSet(const Company& c)
     customers::add(c, {{"clt_cod", "A00001"}, {"clt_nom", "AAA"}, {"clt_resp", "Z"}});   // above "999999"
 }
 
-QLineEdit* edit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-QComboBox* list(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
+QLineEdit* edit(QWidget* w, const char* name) { return gui::ctl<QLineEdit>(w, name); }
+QComboBox* list(QWidget* w, const char* name) { return gui::ctl<QComboBox>(w, name); }
 
 // Picks the item whose code is `code` in a list, as the user does.
 void choose(QWidget* w, const char* name, const QString& code)

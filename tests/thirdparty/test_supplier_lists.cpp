@@ -23,8 +23,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-void click(QWidget* w, const char* name) { w->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
-QLineEdit* edit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+using gui::click;
+QLineEdit* edit(QWidget* w, const char* name) { return gui::ctl<QLineEdit>(w, name); }
 
 bool closed(QPointer<QD_fouges>& w)
 {

@@ -15,15 +15,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <class T = QWidget>
-T* get(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using gui::click;
+template <class T = QWidget> T* get(QWidget* w, const char* name) { return gui::ctl<T>(w, name); }
 QLineEdit* edit(QWidget* w, const char* name) { return get<QLineEdit>(w, name); }
-void click(QWidget* w, const char* name) { get<QPushButton>(w, name)->click(); }
 bool recordShown(QWidget* w) { return !get(w, "Frame100")->isHidden() && get(w, "DBGrid1")->isHidden(); }
 }
 

@@ -21,8 +21,8 @@ void fourSuppliers(const Company& c)
     suppliers::add(c, "A00001", "AMBRE", "NIMES");   // sorts after "999999": never listed
 }
 
-QLineEdit* edit(QWidget* w, const QString& name) { return w->findChild<QLineEdit*>(name); }
-CodeCombo* combo(QWidget* w, const QString& name) { return w->findChild<CodeCombo*>(name); }
+QLineEdit* edit(QWidget* w, const QString& name) { return gui::ctl<QLineEdit>(w, name); }
+CodeCombo* combo(QWidget* w, const QString& name) { return gui::ctl<CodeCombo>(w, name); }
 
 // Chooses the item of that code in a range list, as the user does.
 void choose(QWidget* w, const QString& list, const QString& code)
