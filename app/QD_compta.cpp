@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTableWidget>
-#include <QTextStream>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -310,10 +309,7 @@ void QD_compta::load()
     }
 
     const QString pathFile = ctx.chemin_prog + QStringLiteral("/CHEMIN.QF");
-    QFile f(pathFile);
-    QString first;
-    if (f.open(QIODevice::ReadOnly | QIODevice::Text))
-        first = QTextStream(&f).readLine().trimmed();
+    const QString first = install::pathFileLine(pathFile).value_or(QString());
     if (first.isEmpty()) {
         msgbox(QStringLiteral("Le fichier des chemins d'accès ne peut pas être lu : ") + pathFile, Buttons::Ok,
                Icon::Critical);

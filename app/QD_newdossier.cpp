@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,10 +81,7 @@ void QD_newdossier::load()
 {
     // The reference folder is the one the path file names.
     const QString pathFile = install::programFolder() + QStringLiteral("/CHEMIN.QF");
-    QFile f(pathFile);
-    QString first;
-    if (f.open(QIODevice::ReadOnly | QIODevice::Text))
-        first = QTextStream(&f).readLine().trimmed();
+    QString first = install::pathFileLine(pathFile).value_or(QString());
     if (first.isEmpty()) {
         cmdok->setEnabled(false);
         aff_erreur(53, QStringLiteral("Fichier introuvable : ") + pathFile);

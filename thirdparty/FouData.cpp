@@ -1,10 +1,9 @@
 #include "thirdparty/FouData.h"
 #include "common/core/AppError.h"
+#include "common/core/Install.h"
 #include "common/db/Database.h"
 #include "common/db/Recordset.h"
-#include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <cmath>
 
 namespace fou {
@@ -132,11 +131,10 @@ const QStringList& culture_fields()
 
 QString culture_folder(const QString& programFolder)
 {
-    QFile f(programFolder + QStringLiteral("/CHEMIN.CU"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    const auto line = install::pathFileLine(programFolder + QStringLiteral("/CHEMIN.CU"));
+    if (!line)
         throw AppError(53, QStringLiteral("Fichier introuvable"));
-    QTextStream in(&f);
-    return in.readLine().trimmed();
+    return *line;
 }
 
 int copy_to_culture(const Database& talvero, const Query& source, const QString& culturePath)

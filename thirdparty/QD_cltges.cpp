@@ -752,10 +752,11 @@ void QD_cltges::load()
             Db4 = Database::open(data + QStringLiteral("vente.mdb"));
             Db5 = Database::open(data + QStringLiteral("historic.mdb"));
             Db6 = Database::open(data + QStringLiteral("typecde.mdb"));
-            QFile f(ctx.chemin_prog.trimmed() + QStringLiteral("/CHEMINKX.QF"));
-            if (!f.open(QIODevice::ReadOnly))
-                throw AppError(53, QStringLiteral("Fichier introuvable : ") + f.fileName());
-            QString line = QString::fromLocal8Bit(f.readLine()).trimmed();
+            const QString pathFile = ctx.chemin_prog.trimmed() + QStringLiteral("/CHEMINKX.QF");
+            const auto first = install::pathFileLine(pathFile);
+            if (!first)
+                throw AppError(53, QStringLiteral("Fichier introuvable : ") + pathFile);
+            QString line = *first;
             if (!line.isEmpty() && !line.endsWith(QLatin1Char('/')) && !line.endsWith(QLatin1Char('\\')))
                 line += QLatin1Char('/');
             Db7 = Database::open(line + QStringLiteral("compta.mdb"));

@@ -2,7 +2,9 @@
 #include "common/core/RunContext.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTextStream>
 
 namespace install {
 namespace {
@@ -55,5 +57,13 @@ QString siteNumber(QChar site)
 QString programName(const QString& key, const QString& fallback)
 {
     return value(QStringLiteral("programmes/") + key, fallback);
+}
+
+std::optional<QString> pathFileLine(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QTextStream(&f).readLine().trimmed();
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // Settings of the installation, in talvero.ini of the program folder. Secrets
 // are stored as password hashes; none has a value written in the code.
@@ -19,4 +20,8 @@ QString scratchFolder();              // dossiers/travail (tricpt.mdb), ends wit
 QString linkFileFolder();             // dossiers/liens (atraiter.txt), ends with "/"
 QString siteNumber(QChar site);       // qz/site_a, qz/site_b, qz/site_c
 QString programName(const QString& key, const QString& fallback);  // programmes/<key>
+
+// The first line, trimmed, of a path file (CHEMIN.QF, CHEMIN.CU, CHEMINKX.QF:
+// one folder name); nothing when the file cannot be opened.
+std::optional<QString> pathFileLine(const QString& path);
 }
