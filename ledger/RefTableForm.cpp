@@ -130,10 +130,7 @@ RefTableForm::RefTableForm(Design design, QWidget* parent) : Form(parent), desig
     connect(cmdquitte, &QPushButton::clicked, this, [this] { cmdquitte_Click(); });
     connect(DBGrid1, &QueryGrid::rowClicked, this, [this](int) { cmdmodifier_Click(); });
     // The grid has re-run its query in the clicked column's order.
-    connect(DBGrid1, &QueryGrid::headerClicked, this, [this](int) {
-        req_sql = DBGrid1->sql();
-        ctx.req_liste = req_sql;
-    });
+    connect(DBGrid1, &QueryGrid::headerClicked, this, [this](int) { keepListSql(); });
 }
 
 QLineEdit* RefTableForm::addEditBox(const QString& name, const QString& caption, int maxLength)
@@ -210,12 +207,9 @@ void RefTableForm::load()
         Db1 = Database::open(ctx.chemin_donnees + QStringLiteral("compta.mdb"));
         // The whole table (the analytic window: its axis), sorted by its code.
         QStringList conds;
-        req_params.clear();
-        scope(conds, req_params);
-        req_cpt = QStringLiteral("SELECT * FROM ") + design_.table;
-        if (!conds.isEmpty())
-            req_cpt += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
-        runList(design_.codeField);
+        QVariantList params;
+        scope(conds, params);
+        runList(conds, params);
         if (loadOwn())
             listMode();
     } catch (const std::exception& e) {
@@ -223,9 +217,18 @@ void RefTableForm::load()
     }
 }
 
-void RefTableForm::runList(const QString& order)
+void RefTableForm::runList(const QStringList& conds, const QVariantList& params)
 {
-    DBGrid1->setQuery(Db1, req_cpt, req_params, order);
+    req_cpt = QStringLiteral("SELECT * FROM ") + design_.table;
+    if (!conds.isEmpty())
+        req_cpt += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+    req_params = params;
+    DBGrid1->setQuery(Db1, req_cpt, req_params, design_.codeField);
+    keepListSql();
+}
+
+void RefTableForm::keepListSql()
+{
     req_sql = DBGrid1->sql();
     ctx.req_liste = req_sql;
 }
@@ -279,11 +282,7 @@ void RefTableForm::recherche_liste()
                 conds << design_.kindField + QStringLiteral(" = ?");
                 params << design_.kinds[size_t(i)].letter;
             }
-        req_cpt = QStringLiteral("SELECT * FROM ") + design_.table;
-        if (!conds.isEmpty())
-            req_cpt += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
-        req_params = params;
-        runList(design_.codeField);
+        runList(conds, params);
         afterSearch();
     } catch (const std::exception& e) {
         fail(e);
@@ -294,8 +293,7 @@ void RefTableForm::tri_grille(int column)
 {
     try {
         DBGrid1->orderByColumn(column);
-        req_sql = DBGrid1->sql();
-        ctx.req_liste = req_sql;
+        keepListSql();
     } catch (const std::exception& e) {
         fail(e);
     }

@@ -157,7 +157,9 @@ protected:
     QLineEdit* labelBox_ = nullptr;
 
 private:
-    void runList(const QString& order);
+    // The list of the rows meeting all the conditions, in the order of the code.
+    void runList(const QStringList& conds, const QVariantList& params);
+    void keepListSql();   // the grid's query as the run context's req_liste
 
     Design design_;
     QFormLayout* editLayout_ = nullptr;
