@@ -22,7 +22,7 @@ QVariantList keyParams(const PieceKey& k) { return {k.dateKey, k.journal, k.numb
 
 PieceLedger::PieceLedger(Database entries, EntryConfig config) : db_(std::move(entries)), cfg_(std::move(config)) {}
 
-int PieceLedger::nextNumber(const QString& journal, const QString& dateKey) const
+int PieceLedger::nextPieceNumber(const QString& journal, const QString& dateKey) const
 {
     const QString month = dateKey.left(6);
     // The range lets the (mvt_num, tri_mvt, mvt_pie) index answer; the prefix
@@ -34,56 +34,47 @@ int PieceLedger::nextNumber(const QString& journal, const QString& dateKey) cons
     return top.isNull() ? 1 : top.toInt() + 1;
 }
 
-int PieceLedger::nextPieceNumber(const QString& journal, const QString& dateKey) const
+void PieceLedger::lineFields(const EntryLine& l, QStringList& fields, QVariantList& v) const
 {
-    return nextNumber(journal, dateKey);
+    fields << QStringLiteral("mvt_lib") << QStringLiteral("mvt_licp") << QStringLiteral("mvt_cpt")
+           << QStringLiteral("mvt_mon") << QStringLiteral("mvt_cod") << QStringLiteral("dte_mvt")
+           << QStringLiteral("dech_mvt") << QStringLiteral("mvt_d") << QStringLiteral("mvt_c");
+    v << l.label << l.complement << l.account << l.amount.toDouble() << l.side << l.date << l.dueDate
+      << (l.side == QLatin1String("D") ? l.amount.plain() : QString())
+      << (l.side == QLatin1String("C") ? l.amount.plain() : QString());
+    // The sixth axis only where the entry table has it; tri_ana sorts by the first.
+    const int axes = cfg_.analyticAxes >= 6 ? 6 : 5;
+    for (int a = 1; a <= axes; ++a) {
+        fields << QStringLiteral("mvt_ana%1").arg(a);
+        v << l.analyticCode(a);
+    }
+    fields << QStringLiteral("tri_ana");
+    v << l.analyticCode(1);
 }
 
 void PieceLedger::insertLine(const QString& journal, int piece, int number, const EntryLine& l) const
 {
-    const QString d = l.side == QLatin1String("D") ? l.amount.plain() : QString();
-    const QString c = l.side == QLatin1String("C") ? l.amount.plain() : QString();
-    QString cols = QStringLiteral(
-        "mvt_num, mvt_pie, mvt_mvt, mvt_lib, mvt_licp, mvt_cpt, mvt_mon, mvt_cod, mvt_let, mvt_rel1, mvt_rel2, "
-        "dte_mvt, dech_mvt, tri_mvt, mvt_glv, mvt_d, mvt_c, mvt_bqe, tri_bqe, mvt_ana1, mvt_ana2, mvt_ana3, "
-        "mvt_ana4, mvt_ana5");
-    QVariantList v{journal, piece, number, l.label, l.complement, l.account, l.amount.toDouble(), l.side,
-                   QString(), QString(), QString(), l.date, l.dueDate, dates::key(l.date), cfg_.glvValue, d, c,
+    QStringList fields{QStringLiteral("mvt_num"),  QStringLiteral("mvt_pie"),  QStringLiteral("mvt_mvt"),
+                       QStringLiteral("mvt_let"),  QStringLiteral("mvt_rel1"), QStringLiteral("mvt_rel2"),
+                       QStringLiteral("tri_mvt"),  QStringLiteral("mvt_glv"),  QStringLiteral("mvt_bqe"),
+                       QStringLiteral("tri_bqe")};
+    QVariantList v{journal, piece, number, QString(), QString(), QString(), dates::key(l.date), cfg_.glvValue,
                    dates::kEmptyDate, dates::kEmptyKey};
-    for (int a = 1; a <= 5; ++a)
-        v << l.analyticCode(a);
-    if (cfg_.analyticAxes >= 6) {
-        cols += QStringLiteral(", mvt_ana6");
-        v << l.analyticCode(6);
-    }
-    cols += QStringLiteral(", tri_ana");
-    v << l.analyticCode(1);
+    lineFields(l, fields, v);
     QStringList marks;
     for (int i = 0; i < v.size(); ++i)
         marks << QStringLiteral("?");
-    db_.execute(QStringLiteral("INSERT INTO strecrit (%1) VALUES (%2)").arg(cols, marks.join(',')), v);
+    db_.execute(QStringLiteral("INSERT INTO strecrit (%1) VALUES (%2)").arg(fields.join(','), marks.join(',')), v);
 }
 
 int PieceLedger::updateOwned(const PieceKey& where, int number, const PieceKey& to, const EntryLine& l) const
 {
-    const QString d = l.side == QLatin1String("D") ? l.amount.plain() : QString();
-    const QString c = l.side == QLatin1String("C") ? l.amount.plain() : QString();
-    QString sets = QStringLiteral(
-        "mvt_num = ?, mvt_pie = ?, mvt_lib = ?, mvt_licp = ?, mvt_cpt = ?, mvt_mon = ?, mvt_cod = ?, dte_mvt = ?, "
-        "dech_mvt = ?, tri_mvt = ?, mvt_d = ?, mvt_c = ?, mvt_ana1 = ?, mvt_ana2 = ?, mvt_ana3 = ?, mvt_ana4 = ?, "
-        "mvt_ana5 = ?");
-    QVariantList v{to.journal, to.number, l.label, l.complement, l.account, l.amount.toDouble(), l.side,
-                   l.date, l.dueDate, to.dateKey, d, c};
-    for (int a = 1; a <= 5; ++a)
-        v << l.analyticCode(a);
-    if (cfg_.analyticAxes >= 6) {
-        sets += QStringLiteral(", mvt_ana6 = ?");
-        v << l.analyticCode(6);
-    }
-    sets += QStringLiteral(", tri_ana = ?");
-    v << l.analyticCode(1);
+    QStringList fields{QStringLiteral("mvt_num"), QStringLiteral("mvt_pie"), QStringLiteral("tri_mvt")};
+    QVariantList v{to.journal, to.number, to.dateKey};
+    lineFields(l, fields, v);
     v << keyParams(where) << number;
-    return db_.execute(QStringLiteral("UPDATE strecrit SET ") + sets + kPieceWhere + QStringLiteral(" AND mvt_mvt = ?"),
+    return db_.execute(QStringLiteral("UPDATE strecrit SET ") + fields.join(QStringLiteral(" = ?, ")) +
+                           QStringLiteral(" = ?") + kPieceWhere + QStringLiteral(" AND mvt_mvt = ?"),
                        v);
 }
 
@@ -91,7 +82,7 @@ PieceKey PieceLedger::startPiece(const QString& journal, const EntryLine& line1)
 {
     Transaction t(db_, true);
     PieceKey k{journal, dates::key(line1.date), 0};
-    k.number = nextNumber(journal, k.dateKey);
+    k.number = nextPieceNumber(journal, k.dateKey);
     insertLine(journal, k.number, 1, line1);
     t.commit();
     return k;
@@ -136,7 +127,7 @@ std::optional<PieceKey> PieceLedger::rewriteHeader(const PieceKey& piece, const 
     to.dateKey = dates::key(line1.date);
     if (to.dateKey != piece.dateKey &&
         (to.monthKey() != piece.monthKey() || cfg_.renumberOnDayChange))
-        to.number = nextNumber(piece.journal, to.dateKey);
+        to.number = nextPieceNumber(piece.journal, to.dateKey);
 
     // The other lines first, while line 1 still stands under the old key.
     db_.execute(QStringLiteral("UPDATE strecrit SET mvt_lib = ?, dte_mvt = ?, dech_mvt = ?, tri_mvt = ?, mvt_pie = ?") +

@@ -60,7 +60,8 @@ public:
 private:
     void insertLine(const QString& journal, int piece, int number, const EntryLine& line) const;
     int updateOwned(const PieceKey& where, int number, const PieceKey& to, const EntryLine& line) const;
-    int nextNumber(const QString& journal, const QString& dateKey) const;
+    // What a line gives to its row, for an insert and a rewrite alike.
+    void lineFields(const EntryLine& line, QStringList& fields, QVariantList& values) const;
 
     Database db_;
     EntryConfig cfg_;
