@@ -4,6 +4,21 @@
 
 namespace clt {
 
+QString itemCode(const QString& item)
+{
+    const int p = item.indexOf(QLatin1String(" # "));
+    return p < 0 ? item.trimmed() : item.left(p);
+}
+
+QString itemName(const QString& item)
+{
+    const int p = item.indexOf(QLatin1String(" # "));
+    if (p < 0)
+        return item.trimmed();
+    const int q = item.indexOf(QLatin1String(" # "), p + 3);
+    return q < 0 ? item.mid(p + 3) : item.mid(p + 3, q - p - 3);
+}
+
 QString format6(const QString& text)
 {
     static const QRegularExpression whole(QStringLiteral("^\\s*\\d+\\s*$"));

@@ -41,6 +41,11 @@ inline const QString kKxLimit = QStringLiteral("780000");
 
 CltSelection req_grille_clients(const CltSelectionInput& in);
 
+// The code of a "code # label" item: its text before the first " # "
+// (the whole trimmed text when it holds none).
+QString itemCode(const QString& item);
+// The name of a name-range item: its text between the first and second " # ".
+QString itemName(const QString& item);
 // Format "000000" on a code box: a whole number is padded to six digits,
 // any other text stays as typed.
 QString format6(const QString& text);
