@@ -1,5 +1,6 @@
 #include "ledger/RefTableForm.h"
 #include "common/core/AppError.h"
+#include "common/core/Dates.h"
 #include "common/core/RunContext.h"
 #include "common/db/DbError.h"
 #include "common/print/Modulimp.h"
@@ -8,7 +9,6 @@
 #include "common/ui/Qrfinit.h"
 #include "common/ui/Services.h"
 #include "common/widgets/QueryGrid.h"
-#include <QDate>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -203,7 +203,7 @@ void RefTableForm::fail(const std::exception& e)
 void RefTableForm::load()
 {
     try {
-        xdatjour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        xdatjour = dates::today();
         Db1 = Database::open(ctx.chemin_donnees + QStringLiteral("compta.mdb"));
         // The whole table (the analytic window: its axis), sorted by its code.
         QStringList conds;

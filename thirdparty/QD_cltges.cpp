@@ -1,6 +1,7 @@
 #include "thirdparty/QD_cltges.h"
 #include "common/core/Amount.h"
 #include "common/core/CsvWriter.h"
+#include "common/core/Dates.h"
 #include "common/core/Install.h"
 #include "common/core/RunContext.h"
 #include "common/ui/Controls.h"
@@ -1097,7 +1098,7 @@ void QD_cltges::cmdajout_Click()
         init_client();
         Txtcod->setText(QStringLiteral("1"));
         if (isQz())
-            txtdatcre->setText(QStringLiteral("Créé le : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+            txtdatcre->setText(QStringLiteral("Créé le : ") + dates::today());
         const QString code = clt::nextCode(Db1, ctx.code_dossier, ctx.mot_dossier);
         if (code.isEmpty()) {
             msgbox(QStringLiteral("Plus aucun code libre dans la tranche de numérotation de ce dossier"));
