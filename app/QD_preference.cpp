@@ -108,9 +108,7 @@ bool QD_preference::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::FocusIn) {
             b->selectAll();
         } else if (e->type() == QEvent::FocusOut) {
-            // A two-digit year becomes 20yy; a text that is no date empties the box.
-            if (!b->isEmpty() && !b->normalize())
-                b->clear();
+            b->controle_date();   // 20yy for a two-digit year; no date empties the box
         }
     }
     return Form::eventFilter(o, e);

@@ -62,13 +62,6 @@ QString plainRegional(const Amount& a)
         s.insert(1, QLatin1Char('0'));
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
-
-// A date box left: a two-digit year becomes 20yy, a text that is no date is emptied.
-void controle_date(DateBox* b)
-{
-    if (!b->isEmpty() && !b->normalize())
-        b->clear();
-}
 }
 
 const QString EntryWindow::kLineLost = QStringLiteral("un problème est survenu .. Veuillez recommencer votre opération");
@@ -376,7 +369,7 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event)
             if (in) {
                 selectAll();
             } else {
-                controle_date(seldate);
+                seldate->controle_date();
                 req_grille_ecritures();
             }
         } else if (w == selpie || w == selmont) {
@@ -594,14 +587,14 @@ void EntryWindow::controle_date_operation()
 {
     if (mskdte_mvt->isEmpty())
         return;
-    controle_date(mskdte_mvt);
+    mskdte_mvt->controle_date();
     if (mskdech_mvt->isEmpty())
         mskdech_mvt->setText(mskdte_mvt->text());
 }
 
 void EntryWindow::controle_date_echeance()
 {
-    controle_date(mskdech_mvt);
+    mskdech_mvt->controle_date();
 }
 
 void EntryWindow::choix_sens_entete()

@@ -35,6 +35,12 @@ bool DateBox::normalize()
     return true;
 }
 
+void DateBox::controle_date()
+{
+    if (!isEmpty() && !normalize())
+        clear();
+}
+
 void DateBox::mousePressEvent(QMouseEvent* e)
 {
     QLineEdit::mousePressEvent(e);

@@ -26,6 +26,8 @@ public:
     QString key() const;   // yyyymmdd of date(), "00000000" when no date
     // Rewrites the box with date() when the typed text is a date; false otherwise.
     bool normalize();
+    // The box left: a date is rewritten as above, a text that is no date empties it.
+    void controle_date();
 
 protected:
     // A click in an empty box starts the typing at the first digit, wherever it lands.
