@@ -14,8 +14,9 @@ TEST(Amount, ParsesTypedAmounts)
     for (const auto& c : cases) {
         const auto a = Amount::parse(QString::fromUtf8(c.text));
         ASSERT_EQ(a.has_value(), c.cents.has_value()) << c.text;
-        if (a)
+        if (a) {
             EXPECT_EQ(a->cents(), *c.cents) << c.text;
+        }
     }
 }
 

@@ -258,8 +258,9 @@ TEST_F(LedgerTest, balance_is_compared_to_the_cent_and_proposes_the_short_side)
         const Balance b = ledger.balance(PieceKey{kAC, "20260305", 1});
         EXPECT_EQ(b.balanced(), c.balanced) << c.name;
         EXPECT_EQ(b.remainder().cents(), c.remainderCents) << c.name;
-        if (!c.balanced)
+        if (!c.balanced) {
             EXPECT_EQ(b.shortSide(), c.side) << c.name;
+        }
     }
 }
 

@@ -35,7 +35,7 @@ struct Axes {
 
 TEST(QD_anal, the_axis_label_captions_the_grid_and_the_printed_list)
 {
-    for (const QString axis : {QStringLiteral("5"), QStringLiteral("6")}) {
+    for (const QString& axis : {QStringLiteral("5"), QStringLiteral("6")}) {
         SCOPED_TRACE(axis.toStdString());
         sui().messages.clear();
         Axes a;

@@ -185,7 +185,7 @@ struct CultureCase {
 
 TEST(SupplierCulture, ButtonOnlyForProfileXZ)
 {
-    for (const QString profile : {QStringLiteral("XZ"), QStringLiteral("ST")}) {
+    for (const QString& profile : {QStringLiteral("XZ"), QStringLiteral("ST")}) {
         Company c(profile);
         QD_fouges* w = suppliers::open();
         EXPECT_EQ(w->findChild<QPushButton*>("cmdfou")->isHidden(), profile != "XZ") << profile.toStdString();
@@ -251,8 +251,9 @@ TEST(SupplierCulture, AFailureLeavesTheCultureDatabaseAsItWas)
         click(w, "cmdfou");
         ASSERT_EQ(sui().messages.size(), 2u) << k.name;
         EXPECT_TRUE(sui().lastText().startsWith("L'erreur suivante s'est produite:")) << k.name;
-        if (k.number)
+        if (k.number) {
             EXPECT_TRUE(sui().lastText().contains(QStringLiteral("Numéro d'erreur: %1").arg(k.number))) << k.name;
+        }
         EXPECT_EQ(suppliers::cultureCodes(cc.path), (QStringList{"OLD001", "OLD002"})) << k.name;
         w->close();
         sui().messages.clear();

@@ -61,7 +61,7 @@ TEST(SupplierAdd, ProposesHighestNumericCodePlusOneWhateverTheGridOrder)
 
 TEST(SupplierAdd, CodeAndNameOnlyStoreTheDefaultsAndStayInModifyMode)
 {
-    for (const QString profile : {QStringLiteral("ST"), QStringLiteral("VQ")}) {
+    for (const QString& profile : {QStringLiteral("ST"), QStringLiteral("VQ")}) {
         Company c(profile);
         QD_fouges* w = suppliers::open();
         click(w, "cmdajout");

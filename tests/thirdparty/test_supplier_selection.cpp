@@ -109,7 +109,7 @@ TEST(SupplierSelection, TypedBoundTakesPrecedenceOverItsList)
 
 TEST(SupplierSelection, SortOptionAndHeaderClicks)
 {
-    for (const QString profile : {QStringLiteral("ST"), QStringLiteral("KX")}) {
+    for (const QString& profile : {QStringLiteral("ST"), QStringLiteral("KX")}) {
         Company c(profile);
         fourSuppliers(c);
         QWidget* w = suppliers::open();
