@@ -81,11 +81,7 @@ QD_parjrx::QD_parjrx(QWidget* parent) : RefTableForm(journalDesign(), parent)
             }
         });
     onLostFocus(Combo1, [this] { txtjrx_aff->setText(Combo1->currentText().left(9)); });
-    onLostFocus(txtjrx_num, [this] {
-        txtjrx_num->setText(txtjrx_num->text().trimmed().toUpper());
-        if (txtjrx_num->text().length() != 2)
-            msgbox(QStringLiteral(" Code obligatoire - 2 caracteres"));
-    });
+    onLostFocus(txtjrx_num, [this] { checkCode(); });
 }
 
 bool QD_parjrx::loadOwn()
@@ -103,6 +99,15 @@ void QD_parjrx::liste_comptes_classe5()
     for (; !rs.eof(); rs.moveNext())
         Combo1->addItem(rs.text(QStringLiteral("cpt_aff")) + QStringLiteral("- ") + rs.text(QStringLiteral("cpt_lib")));
     Combo1->setCurrentIndex(0);
+}
+
+bool QD_parjrx::checkCode()
+{
+    txtjrx_num->setText(txtjrx_num->text().trimmed().toUpper());
+    if (txtjrx_num->text().length() == 2)
+        return true;
+    msgbox(QStringLiteral(" Code obligatoire - 2 caracteres"));
+    return false;
 }
 
 void QD_parjrx::showAccount(bool on)
@@ -156,9 +161,7 @@ void QD_parjrx::affiche_ligne()
 
 bool QD_parjrx::verifie_saisie()
 {
-    txtjrx_num->setText(txtjrx_num->text().trimmed().toUpper());
-    if (txtjrx_num->text().length() != 2) {
-        msgbox(QStringLiteral(" Code obligatoire - 2 caracteres"));
+    if (!checkCode()) {
         txtjrx_num->setFocus();
         return false;
     }

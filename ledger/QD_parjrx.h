@@ -29,4 +29,6 @@ protected:
 
 private:
     void showAccount(bool on);
+    // The code in upper case without blanks; the message when it is not two characters.
+    bool checkCode();
 };
