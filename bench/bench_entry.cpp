@@ -8,7 +8,7 @@
 #include "common/db/Database.h"
 #include "common/db/Recordset.h"
 #include "entry/EntryRules.h"
-#include "entry/PieceLedger.h"
+#include "entry/EntryLedger.h"
 #include "schema/Schema.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,7 +25,7 @@ struct Ledger {
     QTemporaryDir dir;
     QString folder;
     Database compta, talvero;
-    std::unique_ptr<PieceLedger> ledger;
+    std::unique_ptr<EntryLedger> ledger;
     std::unique_ptr<EntryRules> rules;
 
     Ledger()
@@ -63,7 +63,7 @@ struct Ledger {
 
         ctx.exo_deb_tri = QStringLiteral("20250101");
         ctx.exo_fin_tri = QStringLiteral("20261231");
-        ledger = std::make_unique<PieceLedger>(compta, EntryConfig::purchases());
+        ledger = std::make_unique<EntryLedger>(compta, EntryConfig::purchases());
         rules = std::make_unique<EntryRules>(EntryConfig::purchases(), compta, talvero);
 
         // The plans of the searches a validation runs: each must use an index.
@@ -156,7 +156,7 @@ void BM_ValidateLine(benchmark::State& state)
     line.account = QStringLiteral("607000000");
     line.side = QStringLiteral("D");
     line.amount = Amount::cents(100);
-    PieceKey k;
+    EntryKey k;
     int n = 0;
     for (auto _ : state) {
         // A piece of twenty lines at most, as a bookkeeper types them.

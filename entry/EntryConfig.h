@@ -14,7 +14,7 @@ struct ThirdPartyKind {
     QString missingMessage = QStringLiteral("Veuillez sélectionner un fournisseur");
 };
 
-// What sets the copies of the entry window apart. The engine (PieceLedger,
+// What sets the copies of the entry window apart. The engine (EntryLedger,
 // EntryRules) and the window base (EntryWindow) read nothing else to decide.
 struct EntryConfig {
     enum class DateRule {

@@ -410,7 +410,7 @@ void EntryWindow::charge_saisie()
     Db3 = Database::open(ctx.chemin_donnees + cfg_.entryFile);
     Db1 = cfg_.referenceFile == cfg_.entryFile ? Db3 : Database::open(ctx.chemin_donnees + cfg_.referenceFile);
     Db2 = Database::open(ctx.chemin_donnees + cfg_.thirdParty.file);
-    ledger_ = std::make_unique<PieceLedger>(Db3, cfg_);
+    ledger_ = std::make_unique<EntryLedger>(Db3, cfg_);
     rules_ = std::make_unique<EntryRules>(cfg_, Db1, Db2);
 
     ctx.typ_jrx_appel = cfg_.journalKind;
@@ -637,9 +637,9 @@ void EntryWindow::focusRefusal(const Refusal& r)
     }
 }
 
-PieceKey EntryWindow::currentKey() const
+EntryKey EntryWindow::currentKey() const
 {
-    return PieceKey{txtmvt_num->text(), txttri_mvt->text(), txtmvt_pie->text().toInt()};
+    return EntryKey{txtmvt_num->text(), txttri_mvt->text(), txtmvt_pie->text().toInt()};
 }
 
 void EntryWindow::valide_entete_piece()
@@ -662,12 +662,12 @@ void EntryWindow::valide_entete_piece()
 
     const bool modified = mode_modif_;
     if (mode_ajout_) {
-        const PieceKey k = ledger_->startPiece(txtmvt_num->text(), l1);
+        const EntryKey k = ledger_->startPiece(txtmvt_num->text(), l1);
         txttri_mvt->setText(k.dateKey);
         txtmvt_pie->setText(QString::number(k.number));
         txtmvt_mvt->setText(QStringLiteral("1"));
     } else if (mode_modif_) {
-        const PieceKey old{txtmvt_num->text(), txttri_anc->text(), txtmvt_pie->text().toInt()};
+        const EntryKey old{txtmvt_num->text(), txttri_anc->text(), txtmvt_pie->text().toInt()};
         const auto k = ledger_->rewriteHeader(old, l1);
         if (!k) {
             lineLost();
@@ -725,7 +725,7 @@ void EntryWindow::setLineSide(const QString& side)
 
 void EntryWindow::showPiece()
 {
-    const PieceKey k = currentKey();
+    const EntryKey k = currentKey();
     DBGrid2->setQuery(Db3, QStringLiteral("SELECT * FROM strecrit WHERE tri_mvt = ? AND mvt_num = ? AND mvt_pie = ?"),
                       {k.dateKey, k.journal, k.number}, QStringLiteral("mvt_mvt"));
     DBGrid2->show();
@@ -760,7 +760,7 @@ void EntryWindow::valide_ligne_piece()
         return;
     }
     const Amount amount = *amountOf(txtmvt_mon);
-    const PieceKey k = currentKey();
+    const EntryKey k = currentKey();
     if (!amount.isZero()) {
         if (mode_ajout_) {
             const int n = ledger_->addLine(k, lineFromBoxes());
@@ -897,7 +897,7 @@ void EntryWindow::choix_ligne_piece(int row)
     if (row < 0 || row >= DBGrid2->rowCount())
         return;
     txtmvt_mvt->setText(QString::number(DBGrid2->value(row, QStringLiteral("mvt_mvt")).toInt()));
-    const PieceKey k = currentKey();
+    const EntryKey k = currentKey();
     const int n = txtmvt_mvt->text().toInt();
     const auto line = ledger_->readLine(k, n);
     if (!line) {

@@ -3,7 +3,7 @@
 #include "common/ui/Form.h"
 #include "entry/EntryConfig.h"
 #include "entry/EntryRules.h"
-#include "entry/PieceLedger.h"
+#include "entry/EntryLedger.h"
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -24,7 +24,7 @@ class QRadioButton;
 // once and proposes the remaining difference; the piece grid to reopen a line;
 // the account, analytic and third-party choosers and the account picker.
 // Everything that differs between copies is in EntryConfig; every write goes
-// through PieceLedger and every check through EntryRules.
+// through EntryLedger and every check through EntryRules.
 //
 // The create and modify modes belong to the window (mode_ajout / mode_modif
 // below), not to the run context, so another window cannot change how a
@@ -98,7 +98,7 @@ private:
     void watch(QWidget* w);
     template <class F> void guarded(F&& f);
 
-    PieceKey currentKey() const;
+    EntryKey currentKey() const;
     void showPiece();                 // the piece's lines in the piece grid
     void showBrowse();
     void setLineSide(const QString& side);
@@ -115,7 +115,7 @@ private:
     Database Db1;  // reference: chart, analytic codes, journals
     Database Db2;  // third parties
     Database Db3;  // entry lines (the reference database unless the copy names another)
-    std::unique_ptr<PieceLedger> ledger_;
+    std::unique_ptr<EntryLedger> ledger_;
     std::unique_ptr<EntryRules> rules_;
     bool mode_ajout_ = false;
     bool mode_modif_ = false;

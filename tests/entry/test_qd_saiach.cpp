@@ -8,7 +8,7 @@
 #include "common/widgets/CodeCombo.h"
 #include "common/widgets/DateBox.h"
 #include "common/widgets/QueryGrid.h"
-#include "entry/PieceLedger.h"
+#include "entry/EntryLedger.h"
 #include "entry/QD_saiach.h"
 #include "entry/QD_saiach_h.h"
 #include "tests/entry/EntryDriver.h"
@@ -46,9 +46,9 @@ struct SaiachTest : ::testing::Test {
         ctx.lib_ana1 = "Section";
     }
     Database compta() const { return co.compta(); }
-    static PieceKey key(const QString& date, int n, const QString& j = "AC")
+    static EntryKey key(const QString& date, int n, const QString& j = "AC")
     {
-        return PieceKey{j, date.mid(6, 4) + date.mid(3, 2) + date.left(2), n};
+        return EntryKey{j, date.mid(6, 4) + date.mid(3, 2) + date.left(2), n};
     }
 };
 
@@ -102,7 +102,7 @@ TEST_F(SaiachTest, a_whole_invoice_entered_by_control_name_is_read_back_row_by_r
     EXPECT_EQ(w->DBGrid1->rowCount(), 3);
 
     const Database db = compta();
-    const PieceKey k = key("05/03/2026", 1);
+    const EntryKey k = key("05/03/2026", 1);
     struct Row { int mvt; const char* cpt; const char* cod; double mon; const char* d; const char* c; const char* ana1; };
     const Row rows[] = {{1, "401000123", "C", 120, "", " 120", "000"},
                         {2, "607000000", "D", 100, " 100", "", "A12"},
@@ -218,8 +218,8 @@ TEST_F(SaiachTest, an_unbalanced_piece_is_completed_or_deleted_to_the_cent)
 
 TEST_F(SaiachTest, reopening_a_piece_reloads_a_line_and_rewrites_it_in_place)
 {
-    PieceLedger ledger(compta(), EntryConfig::purchases());
-    const PieceKey k = ledger.startPiece("AC", fx::line("401000123", "C", "120", "05/03/2026", "FACTURE 42"));
+    EntryLedger ledger(compta(), EntryConfig::purchases());
+    const EntryKey k = ledger.startPiece("AC", fx::line("401000123", "C", "120", "05/03/2026", "FACTURE 42"));
     EntryLine l2 = fx::line("607000000", "D", "100", "05/03/2026", "FACTURE 42");
     l2.analytic[0] = "B01";
     l2.complement = "MARCHANDISES";
@@ -278,9 +278,9 @@ TEST_F(SaiachTest, reopening_a_piece_reloads_a_line_and_rewrites_it_in_place)
 
 TEST_F(SaiachTest, a_header_moved_to_another_month_renumbers_the_piece)
 {
-    PieceLedger ledger(compta(), EntryConfig::purchases());
+    EntryLedger ledger(compta(), EntryConfig::purchases());
     fx::row(compta(), "AC", "02/04/2026", 1, 1);
-    const PieceKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30", "10/03/2026"));
+    const EntryKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30", "10/03/2026"));
     ledger.addLine(k, fx::line("601000000", "D", "30", "10/03/2026"));
     EntryWindow* w = open("QD_saiach");
     emit w->DBGrid1->rowClicked(0);
@@ -294,8 +294,8 @@ TEST_F(SaiachTest, a_header_moved_to_another_month_renumbers_the_piece)
 
 TEST_F(SaiachTest, deleting_a_line_and_a_piece_from_the_piece_grid)
 {
-    PieceLedger ledger(compta(), EntryConfig::purchases());
-    const PieceKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30"));
+    EntryLedger ledger(compta(), EntryConfig::purchases());
+    const EntryKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30"));
     ledger.addLine(k, fx::line("601000000", "D", "20"));
     ledger.addLine(k, fx::line("607000000", "D", "10"));
     EntryWindow* w = open("QD_saiach");
@@ -325,8 +325,8 @@ TEST_F(SaiachTest, deleting_a_line_and_a_piece_from_the_piece_grid)
 
 TEST_F(SaiachTest, a_zero_amount_on_line_one_asks_before_deleting_the_whole_piece)
 {
-    PieceLedger ledger(compta(), EntryConfig::purchases());
-    const PieceKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30"));
+    EntryLedger ledger(compta(), EntryConfig::purchases());
+    const EntryKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30"));
     ledger.addLine(k, fx::line("601000000", "D", "30"));
     EntryWindow* w = open("QD_saiach");
     emit w->DBGrid1->rowClicked(0);
@@ -346,8 +346,8 @@ TEST_F(SaiachTest, a_zero_amount_on_line_one_asks_before_deleting_the_whole_piec
 
 TEST_F(SaiachTest, a_picked_line_that_has_gone_is_reported_and_the_window_keeps_running)
 {
-    PieceLedger ledger(compta(), EntryConfig::purchases());
-    const PieceKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30"));
+    EntryLedger ledger(compta(), EntryConfig::purchases());
+    const EntryKey k = ledger.startPiece("AC", fx::line("401000123", "C", "30"));
     ledger.addLine(k, fx::line("601000000", "D", "30"));
     EntryWindow* w = open("QD_saiach");
     emit w->DBGrid1->rowClicked(0);
@@ -672,7 +672,7 @@ TEST(SaiachProfileWY, analytic_codes_carry_over_and_lists_follow_the_profile)
     click(w, "cmdajout2");
     header(w, "06/03/2026", "AL", "FACTURE", "5");
     const Database db = co.compta();
-    EXPECT_EQ(fx::stored(db, PieceKey{"AC", "20260305", 1}, 3)["mvt_ana1"].toString(), "A12") << "the next line";
-    EXPECT_EQ(fx::stored(db, PieceKey{"AC", "20260306", 2}, 1)["mvt_ana1"].toString(), "A12") << "the next piece";
+    EXPECT_EQ(fx::stored(db, EntryKey{"AC", "20260305", 1}, 3)["mvt_ana1"].toString(), "A12") << "the next line";
+    EXPECT_EQ(fx::stored(db, EntryKey{"AC", "20260306", 2}, 1)["mvt_ana1"].toString(), "A12") << "the next piece";
 }
 }

@@ -24,7 +24,7 @@ void row(const Database& db, const QString& journal, const QString& date, int pi
                {journal, piece, mvt, account, side, amount, date, dates::key(date)});
 }
 
-QVariantMap stored(const Database& db, const PieceKey& k, int mvt)
+QVariantMap stored(const Database& db, const EntryKey& k, int mvt)
 {
     Recordset rs(db, QStringLiteral("SELECT * FROM strecrit WHERE mvt_num = ? AND tri_mvt = ? AND mvt_pie = ? AND "
                                     "mvt_mvt = ?"),

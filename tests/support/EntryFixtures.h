@@ -1,7 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
 #include "entry/EntryLine.h"
-#include "entry/PieceKey.h"
+#include "entry/EntryKey.h"
 #include <QString>
 
 // Builders for the entry tests: a line as a window would hand it to the
@@ -15,6 +15,6 @@ void row(const Database& db, const QString& journal, const QString& date, int pi
          const QString& account = QStringLiteral("601000000"), const QString& side = QStringLiteral("D"),
          double amount = 10.0);
 // The whole row of strecrit with that key, field name -> value ("" for none).
-QVariantMap stored(const Database& db, const PieceKey& k, int mvt);
+QVariantMap stored(const Database& db, const EntryKey& k, int mvt);
 int count(const Database& db, const QString& where = QStringLiteral("1=1"), const QVariantList& params = {});
 }

@@ -1,4 +1,4 @@
-#include "entry/PieceLedger.h"
+#include "entry/EntryLedger.h"
 #include "common/core/Dates.h"
 #include "common/db/Recordset.h"
 #include <QSqlQuery>
@@ -17,12 +17,12 @@ QString prefixEnd(const QString& prefix)
 
 const QString kPieceWhere = QStringLiteral(" WHERE tri_mvt = ? AND mvt_num = ? AND mvt_pie = ?");
 
-QVariantList keyParams(const PieceKey& k) { return {k.dateKey, k.journal, k.number}; }
+QVariantList keyParams(const EntryKey& k) { return {k.dateKey, k.journal, k.number}; }
 }
 
-PieceLedger::PieceLedger(Database entries, EntryConfig config) : db_(std::move(entries)), cfg_(std::move(config)) {}
+EntryLedger::EntryLedger(Database entries, EntryConfig config) : db_(std::move(entries)), cfg_(std::move(config)) {}
 
-int PieceLedger::nextPieceNumber(const QString& journal, const QString& dateKey) const
+int EntryLedger::nextPieceNumber(const QString& journal, const QString& dateKey) const
 {
     const QString month = dateKey.left(6);
     // The range lets the (mvt_num, tri_mvt, mvt_pie) index answer; the prefix
@@ -34,7 +34,7 @@ int PieceLedger::nextPieceNumber(const QString& journal, const QString& dateKey)
     return top.isNull() ? 1 : top.toInt() + 1;
 }
 
-void PieceLedger::lineFields(const EntryLine& l, QStringList& fields, QVariantList& v) const
+void EntryLedger::lineFields(const EntryLine& l, QStringList& fields, QVariantList& v) const
 {
     fields << QStringLiteral("mvt_lib") << QStringLiteral("mvt_licp") << QStringLiteral("mvt_cpt")
            << QStringLiteral("mvt_mon") << QStringLiteral("mvt_cod") << QStringLiteral("dte_mvt")
@@ -52,7 +52,7 @@ void PieceLedger::lineFields(const EntryLine& l, QStringList& fields, QVariantLi
     v << l.analyticCode(1);
 }
 
-void PieceLedger::insertLine(const QString& journal, int piece, int number, const EntryLine& l) const
+void EntryLedger::insertLine(const QString& journal, int piece, int number, const EntryLine& l) const
 {
     QStringList fields{QStringLiteral("mvt_num"),  QStringLiteral("mvt_pie"),  QStringLiteral("mvt_mvt"),
                        QStringLiteral("mvt_let"),  QStringLiteral("mvt_rel1"), QStringLiteral("mvt_rel2"),
@@ -67,7 +67,7 @@ void PieceLedger::insertLine(const QString& journal, int piece, int number, cons
     db_.execute(QStringLiteral("INSERT INTO strecrit (%1) VALUES (%2)").arg(fields.join(','), marks.join(',')), v);
 }
 
-int PieceLedger::updateOwned(const PieceKey& where, int number, const PieceKey& to, const EntryLine& l) const
+int EntryLedger::updateOwned(const EntryKey& where, int number, const EntryKey& to, const EntryLine& l) const
 {
     QStringList fields{QStringLiteral("mvt_num"), QStringLiteral("mvt_pie"), QStringLiteral("tri_mvt")};
     QVariantList v{to.journal, to.number, to.dateKey};
@@ -78,17 +78,17 @@ int PieceLedger::updateOwned(const PieceKey& where, int number, const PieceKey& 
                        v);
 }
 
-PieceKey PieceLedger::startPiece(const QString& journal, const EntryLine& line1)
+EntryKey EntryLedger::startPiece(const QString& journal, const EntryLine& line1)
 {
     Transaction t(db_, true);
-    PieceKey k{journal, dates::key(line1.date), 0};
+    EntryKey k{journal, dates::key(line1.date), 0};
     k.number = nextPieceNumber(journal, k.dateKey);
     insertLine(journal, k.number, 1, line1);
     t.commit();
     return k;
 }
 
-int PieceLedger::addLine(const PieceKey& piece, const EntryLine& line)
+int EntryLedger::addLine(const EntryKey& piece, const EntryLine& line)
 {
     Transaction t(db_, true);
     const int n = highestLine(piece) + 1;
@@ -97,7 +97,7 @@ int PieceLedger::addLine(const PieceKey& piece, const EntryLine& line)
     return n;
 }
 
-bool PieceLedger::rewriteLine(const PieceKey& piece, int number, const EntryLine& line)
+bool EntryLedger::rewriteLine(const EntryKey& piece, int number, const EntryLine& line)
 {
     Transaction t(db_, true);
     int done = 0;
@@ -113,7 +113,7 @@ bool PieceLedger::rewriteLine(const PieceKey& piece, int number, const EntryLine
     return done > 0;
 }
 
-std::optional<PieceKey> PieceLedger::rewriteHeader(const PieceKey& piece, const EntryLine& line1)
+std::optional<EntryKey> EntryLedger::rewriteHeader(const EntryKey& piece, const EntryLine& line1)
 {
     Transaction t(db_, true);
     const int present = db_.scalar(QStringLiteral("SELECT count(*) FROM strecrit") + kPieceWhere +
@@ -123,7 +123,7 @@ std::optional<PieceKey> PieceLedger::rewriteHeader(const PieceKey& piece, const 
     if (present == 0)
         return std::nullopt;
 
-    PieceKey to = piece;
+    EntryKey to = piece;
     to.dateKey = dates::key(line1.date);
     if (to.dateKey != piece.dateKey &&
         (to.monthKey() != piece.monthKey() || cfg_.renumberOnDayChange))
@@ -144,13 +144,13 @@ std::optional<PieceKey> PieceLedger::rewriteHeader(const PieceKey& piece, const 
     return to;
 }
 
-bool PieceLedger::removeLine(const PieceKey& piece, int number)
+bool EntryLedger::removeLine(const EntryKey& piece, int number)
 {
     return db_.execute(QStringLiteral("DELETE FROM strecrit") + kPieceWhere + QStringLiteral(" AND mvt_mvt = ?"),
                        keyParams(piece) << number) > 0;
 }
 
-int PieceLedger::removePiece(const PieceKey& piece)
+int EntryLedger::removePiece(const EntryKey& piece)
 {
     Transaction t(db_, true);
     const int n = db_.execute(QStringLiteral("DELETE FROM strecrit") + kPieceWhere, keyParams(piece));
@@ -181,7 +181,7 @@ StoredLine stored(const Recordset& rs)
 }
 }
 
-std::vector<StoredLine> PieceLedger::readPiece(const PieceKey& piece) const
+std::vector<StoredLine> EntryLedger::readPiece(const EntryKey& piece) const
 {
     Recordset rs(db_, QStringLiteral("SELECT * FROM strecrit") + kPieceWhere + QStringLiteral(" ORDER BY mvt_mvt"),
                  keyParams(piece));
@@ -191,7 +191,7 @@ std::vector<StoredLine> PieceLedger::readPiece(const PieceKey& piece) const
     return lines;
 }
 
-std::optional<StoredLine> PieceLedger::readLine(const PieceKey& piece, int number) const
+std::optional<StoredLine> EntryLedger::readLine(const EntryKey& piece, int number) const
 {
     Recordset rs(db_, QStringLiteral("SELECT * FROM strecrit") + kPieceWhere + QStringLiteral(" AND mvt_mvt = ?"),
                  keyParams(piece) << number);
@@ -200,12 +200,12 @@ std::optional<StoredLine> PieceLedger::readLine(const PieceKey& piece, int numbe
     return stored(rs);
 }
 
-int PieceLedger::highestLine(const PieceKey& piece) const
+int EntryLedger::highestLine(const EntryKey& piece) const
 {
     return db_.scalar(QStringLiteral("SELECT max(mvt_mvt) FROM strecrit") + kPieceWhere, keyParams(piece)).toInt();
 }
 
-Balance PieceLedger::balance(const PieceKey& piece) const
+Balance EntryLedger::balance(const EntryKey& piece) const
 {
     // The side is compared exactly: a line with another side counts in neither total.
     Recordset rs(db_,

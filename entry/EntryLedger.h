@@ -3,7 +3,7 @@
 #include "entry/Balance.h"
 #include "entry/EntryConfig.h"
 #include "entry/EntryLine.h"
-#include "entry/PieceKey.h"
+#include "entry/EntryKey.h"
 #include <optional>
 #include <vector>
 
@@ -27,9 +27,9 @@
 // - A header moved to another month renumbers the whole piece in its new month
 //   (also to another day of its month when config.renumberOnDayChange).
 // Database failures raise DbError; a write that fails leaves the data as it was.
-class PieceLedger {
+class EntryLedger {
 public:
-    PieceLedger(Database entries, EntryConfig config);
+    EntryLedger(Database entries, EntryConfig config);
 
     const Database& database() const { return db_; }
     const EntryConfig& config() const { return cfg_; }
@@ -38,28 +38,28 @@ public:
     int nextPieceNumber(const QString& journal, const QString& dateKey) const;
 
     // Numbers a new piece in the month of line1.date and writes its line 1.
-    PieceKey startPiece(const QString& journal, const EntryLine& line1);
+    EntryKey startPiece(const QString& journal, const EntryLine& line1);
     // Adds a line after the highest line of the piece; returns its number.
-    int addLine(const PieceKey& piece, const EntryLine& line);
+    int addLine(const EntryKey& piece, const EntryLine& line);
     // Rewrites line `number` from `line`; false when that line is gone.
-    bool rewriteLine(const PieceKey& piece, int number, const EntryLine& line);
+    bool rewriteLine(const EntryKey& piece, int number, const EntryLine& line);
     // A header validated again: line 1 from `line1`, the label, dates and date
     // key carried to every other line, the piece renumbered when its date
     // moved. Returns the piece's key afterwards, or nothing when line 1 is gone
     // (nothing written then).
-    std::optional<PieceKey> rewriteHeader(const PieceKey& piece, const EntryLine& line1);
+    std::optional<EntryKey> rewriteHeader(const EntryKey& piece, const EntryLine& line1);
 
-    bool removeLine(const PieceKey& piece, int number);
-    int removePiece(const PieceKey& piece);
+    bool removeLine(const EntryKey& piece, int number);
+    int removePiece(const EntryKey& piece);
 
-    std::vector<StoredLine> readPiece(const PieceKey& piece) const;
-    std::optional<StoredLine> readLine(const PieceKey& piece, int number) const;
-    int highestLine(const PieceKey& piece) const;  // 0 for a piece without lines
-    Balance balance(const PieceKey& piece) const;
+    std::vector<StoredLine> readPiece(const EntryKey& piece) const;
+    std::optional<StoredLine> readLine(const EntryKey& piece, int number) const;
+    int highestLine(const EntryKey& piece) const;  // 0 for a piece without lines
+    Balance balance(const EntryKey& piece) const;
 
 private:
     void insertLine(const QString& journal, int piece, int number, const EntryLine& line) const;
-    int updateOwned(const PieceKey& where, int number, const PieceKey& to, const EntryLine& line) const;
+    int updateOwned(const EntryKey& where, int number, const EntryKey& to, const EntryLine& line) const;
     // What a line gives to its row, for an insert and a rewrite alike.
     void lineFields(const EntryLine& line, QStringList& fields, QVariantList& values) const;
 

@@ -2,7 +2,7 @@
 // rewrites that keep other windows' fields, balance, deletions.
 #include "common/core/Dates.h"
 #include "entry/EntryRules.h"
-#include "entry/PieceLedger.h"
+#include "entry/EntryLedger.h"
 #include "tests/support/Company.h"
 #include "tests/support/EntryFixtures.h"
 #include <gtest/gtest.h>
@@ -16,15 +16,15 @@ const QString kAC = QStringLiteral("AC");
 struct LedgerTest : ::testing::Test {
     Company co;
     Database db = co.compta();
-    PieceLedger ledger{db, EntryConfig::purchases()};
+    EntryLedger ledger{db, EntryConfig::purchases()};
 };
 
 TEST_F(LedgerTest, supplier_line_of_an_invoice_is_written_field_by_field)
 {
     EntryLine l1 = fx::line("401000123", "C", "1250,50", "05/03/2026");
     l1.dueDate = dates::kEmptyDate;
-    const PieceKey k = ledger.startPiece(kAC, l1);
-    EXPECT_EQ(k, (PieceKey{kAC, "20260305", 1}));
+    const EntryKey k = ledger.startPiece(kAC, l1);
+    EXPECT_EQ(k, (EntryKey{kAC, "20260305", 1}));
 
     const QVariantMap r = fx::stored(db, k, 1);
     const std::vector<std::pair<const char*, QVariant>> expected = {
@@ -47,7 +47,7 @@ TEST_F(LedgerTest, amount_text_sits_in_the_column_of_its_side_as_plain_number_te
     struct Case { const char* side; const char* amount; const char* d; const char* c; };
     const Case cases[] = {
         {"D", "120,00", " 120", ""}, {"C", "300", "", " 300"}, {"D", "0,45", " .45", ""}, {"C", "1250,5", "", " 1250.5"}};
-    const PieceKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "1"));
+    const EntryKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "1"));
     for (const Case& c : cases) {
         const int n = ledger.addLine(k, fx::line("601000000", c.side, c.amount));
         const QVariantMap r = fx::stored(db, k, n);
@@ -58,7 +58,7 @@ TEST_F(LedgerTest, amount_text_sits_in_the_column_of_its_side_as_plain_number_te
 
 TEST_F(LedgerTest, analytic_codes_default_to_000_and_axis_one_feeds_tri_ana)
 {
-    const PieceKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "100"));
+    const EntryKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "100"));
     EntryLine l = fx::line("601000000", "D", "100");
     l.analytic[0] = "A12";
     l.analytic[2] = "B7";
@@ -72,7 +72,7 @@ TEST_F(LedgerTest, analytic_codes_default_to_000_and_axis_one_feeds_tri_ana)
     // A six-axis copy owns the sixth code as well.
     EntryConfig six = EntryConfig::purchases();
     six.analyticAxes = 6;
-    PieceLedger wide(db, six);
+    EntryLedger wide(db, six);
     l.analytic[5] = "Z1";
     EXPECT_EQ(fx::stored(db, k, wide.addLine(k, l)).value("mvt_ana6").toString(), "Z1");
 }
@@ -97,14 +97,14 @@ TEST_F(LedgerTest, a_new_piece_takes_the_next_number_of_its_journal_and_calendar
         for (const auto& [j, d, p] : c.existing)
             fx::row(db, j, d, p, 1);
         EXPECT_EQ(ledger.nextPieceNumber(kAC, "20260315"), c.expected) << c.name;
-        const PieceKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "10", "15/03/2026"));
+        const EntryKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "10", "15/03/2026"));
         EXPECT_EQ(k.number, c.expected) << c.name;
     }
 }
 
 TEST_F(LedgerTest, a_new_line_follows_the_highest_line_of_the_piece)
 {
-    const PieceKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "40"));
+    const EntryKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "40"));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ledger.addLine(k, fx::line("601000000", "D", "10")), i + 2);
     ASSERT_TRUE(ledger.removeLine(k, 3));
@@ -115,7 +115,7 @@ TEST_F(LedgerTest, a_new_line_follows_the_highest_line_of_the_piece)
 
 TEST_F(LedgerTest, rewritten_line_keeps_matching_letter_bank_pointing_and_work_fields)
 {
-    const PieceKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "100"));
+    const EntryKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "100"));
     const int n = ledger.addLine(k, fx::line("601000000", "D", "100"));
     // Another window matched and pointed the line and used its work fields.
     db.execute("UPDATE strecrit SET mvt_let = 'L', mvt_bqe = '12/03/2026', tri_bqe = '20260312', mvt_ana6 = 'S6', "
@@ -145,8 +145,8 @@ TEST_F(LedgerTest, rewrite_by_deletion_when_configured_writes_the_line_anew_unde
 {
     EntryConfig cfg = EntryConfig::purchases();
     cfg.rewriteInPlace = false;
-    PieceLedger anew(db, cfg);
-    const PieceKey k = anew.startPiece(kAC, fx::line("401000123", "C", "100"));
+    EntryLedger anew(db, cfg);
+    const EntryKey k = anew.startPiece(kAC, fx::line("401000123", "C", "100"));
     const int n = anew.addLine(k, fx::line("601000000", "D", "100"));
     db.execute("UPDATE strecrit SET mvt_let = 'L', mvt_bqe = '12/03/2026', tri_bqe = '20260312' WHERE mvt_mvt = ?", {n});
     ASSERT_TRUE(anew.rewriteLine(k, n, fx::line("601000000", "D", "90")));
@@ -159,7 +159,7 @@ TEST_F(LedgerTest, rewrite_by_deletion_when_configured_writes_the_line_anew_unde
 
 TEST_F(LedgerTest, header_rewrite_carries_label_and_dates_to_every_line_and_keeps_their_fields)
 {
-    const PieceKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "120"));
+    const EntryKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "120"));
     ledger.addLine(k, fx::line("601000000", "D", "100"));
     ledger.addLine(k, fx::line("445660000", "D", "20"));
     db.execute("UPDATE strecrit SET mvt_let = 'L', mvt_fac = 'F1'");
@@ -188,14 +188,14 @@ TEST_F(LedgerTest, header_moved_to_another_month_renumbers_the_piece_there)
         fx::row(db, kAC, "10/03/2026", p, 1);
     for (int p = 1; p <= 3; ++p)
         fx::row(db, kAC, "02/04/2026", p, 1);
-    const PieceKey k{kAC, "20260310", 5};
+    const EntryKey k{kAC, "20260310", 5};
     db.execute("DELETE FROM strecrit WHERE mvt_pie = 5 AND tri_mvt = '20260310'");
     fx::row(db, kAC, "10/03/2026", 5, 1, "401000123", "C", 30);
     fx::row(db, kAC, "10/03/2026", 5, 2, "601000000", "D", 30);
 
     const auto to = ledger.rewriteHeader(k, fx::line("401000123", "C", "30", "12/04/2026"));
     ASSERT_TRUE(to);
-    EXPECT_EQ(*to, (PieceKey{kAC, "20260412", 4}));
+    EXPECT_EQ(*to, (EntryKey{kAC, "20260412", 4}));
     EXPECT_EQ(ledger.readPiece(*to).size(), 2u);
     EXPECT_TRUE(ledger.readPiece(k).empty());
     EXPECT_EQ(fx::count(db, "tri_mvt LIKE '202603%'"), 5) << "the other March pieces stay";
@@ -210,23 +210,23 @@ TEST_F(LedgerTest, header_moved_to_another_month_renumbers_the_piece_there)
 TEST_F(LedgerTest, header_moved_within_its_month_renumbers_only_when_configured)
 {
     fx::row(db, kAC, "01/03/2026", 1, 1);
-    const PieceKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "30", "10/03/2026"));
+    const EntryKey k = ledger.startPiece(kAC, fx::line("401000123", "C", "30", "10/03/2026"));
     ASSERT_EQ(k.number, 2);
     EXPECT_EQ(ledger.rewriteHeader(k, fx::line("401000123", "C", "30", "20/03/2026"))->number, 3);
 
     EntryConfig keep = EntryConfig::purchases();
     keep.renumberOnDayChange = false;
-    PieceLedger keeping(db, keep);
-    const PieceKey k2{kAC, "20260320", 3};
-    EXPECT_EQ(*keeping.rewriteHeader(k2, fx::line("401000123", "C", "30", "25/03/2026")), (PieceKey{kAC, "20260325", 3}));
-    EXPECT_EQ(keeping.rewriteHeader(PieceKey{kAC, "20260325", 3}, fx::line("401000123", "C", "30", "01/05/2026"))->number,
+    EntryLedger keeping(db, keep);
+    const EntryKey k2{kAC, "20260320", 3};
+    EXPECT_EQ(*keeping.rewriteHeader(k2, fx::line("401000123", "C", "30", "25/03/2026")), (EntryKey{kAC, "20260325", 3}));
+    EXPECT_EQ(keeping.rewriteHeader(EntryKey{kAC, "20260325", 3}, fx::line("401000123", "C", "30", "01/05/2026"))->number,
               1)
         << "another month always renumbers";
 }
 
 TEST_F(LedgerTest, header_of_a_piece_that_has_gone_writes_nothing)
 {
-    const PieceKey gone{kAC, "20260305", 9};
+    const EntryKey gone{kAC, "20260305", 9};
     EXPECT_FALSE(ledger.rewriteHeader(gone, fx::line("401000123", "C", "30")));
     EXPECT_FALSE(ledger.readLine(gone, 1));
     EXPECT_FALSE(ledger.rewriteLine(gone, 2, fx::line("601000000", "D", "30")));
@@ -255,7 +255,7 @@ TEST_F(LedgerTest, balance_is_compared_to_the_cent_and_proposes_the_short_side)
         int n = 0;
         for (const auto& [side, amount] : c.lines)
             fx::row(db, kAC, "05/03/2026", 1, ++n, "601000000", side, amount);
-        const Balance b = ledger.balance(PieceKey{kAC, "20260305", 1});
+        const Balance b = ledger.balance(EntryKey{kAC, "20260305", 1});
         EXPECT_EQ(b.balanced(), c.balanced) << c.name;
         EXPECT_EQ(b.remainder().cents(), c.remainderCents) << c.name;
         if (!c.balanced) {
@@ -266,9 +266,9 @@ TEST_F(LedgerTest, balance_is_compared_to_the_cent_and_proposes_the_short_side)
 
 TEST_F(LedgerTest, deleting_a_piece_removes_every_line_and_nothing_else)
 {
-    const PieceKey a = ledger.startPiece(kAC, fx::line("401000123", "C", "30"));
+    const EntryKey a = ledger.startPiece(kAC, fx::line("401000123", "C", "30"));
     ledger.addLine(a, fx::line("601000000", "D", "30"));
-    const PieceKey b = ledger.startPiece(kAC, fx::line("401000124", "C", "40"));
+    const EntryKey b = ledger.startPiece(kAC, fx::line("401000124", "C", "40"));
     ASSERT_EQ(b.number, 2);
     EXPECT_EQ(ledger.removePiece(b), 1);
     EXPECT_EQ(ledger.nextPieceNumber(kAC, "20260305"), 2) << "the highest number comes back";
@@ -283,7 +283,7 @@ TEST(LedgerConcurrency, two_workstations_never_take_the_same_piece_number)
     std::latch ready(4);
     auto station = [&file, &ready](std::vector<int>* numbers) {
         Database db = Database::open(file);
-        PieceLedger ledger(db, EntryConfig::purchases());
+        EntryLedger ledger(db, EntryConfig::purchases());
         ready.arrive_and_wait();
         try {
             for (int i = 0; i < 60; ++i)
