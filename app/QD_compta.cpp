@@ -36,13 +36,6 @@ constexpr int kTwipsPerPixel = 15;
 const QStringList kMainMenus = {"mnu1_fic", "mnu_banc", "mnu_sai", "mnu_edt", "mnu_div", "mnu_out",
                                 "mnu_his", "mnu_tlv", "mnu_local", "mnu_util_ind", "mnu_cle"};
 
-QString withSlash(QString p)
-{
-    if (!p.isEmpty() && !p.endsWith(QLatin1Char('/')))
-        p += QLatin1Char('/');
-    return p;
-}
-
 // A stored company password against the trimmed typed text: by hash, or in
 // clear (trimmed, case kept) for a list written before hashing.
 bool passwordMatches(const QString& stored, const QString& typed)
@@ -316,7 +309,7 @@ void QD_compta::load()
         endProgram();
         return;
     }
-    ctx.chemin_donnees = withSlash(first);
+    ctx.chemin_donnees = install::folderPath(first);
     charge_dossier();
 }
 
@@ -556,7 +549,7 @@ void QD_compta::Cmdvalide_Click()
         mot_stocke_ = rows_[row].mot;
         dossier_choisi_ = rows_[row].chemin;
         ctx.soc_choisie = rows_[row].nom;
-        ctx.chemin_donnees = withSlash(ctx.chemin_donnees);
+        ctx.chemin_donnees = install::folderPath(ctx.chemin_donnees);
         Frame6->show();
         txtmot->clear();
         txtmot->setFocus();
@@ -564,7 +557,7 @@ void QD_compta::Cmdvalide_Click()
     }
 
     Frame2->hide();
-    ctx.chemin_donnees = withSlash(ctx.chemin_donnees);
+    ctx.chemin_donnees = install::folderPath(ctx.chemin_donnees);
     msgbox(QStringLiteral("Chemin d'acces utilisé : ") + ctx.chemin_donnees);
     DBGrid1->hide();
     charge_dossier();

@@ -87,9 +87,7 @@ void QD_newdossier::load()
         aff_erreur(53, QStringLiteral("Fichier introuvable : ") + pathFile);
         return;
     }
-    if (!first.endsWith(QLatin1Char('/')))
-        first += QLatin1Char('/');
-    reference_ = first;
+    reference_ = install::folderPath(first);
     ctx.chemin_donnees = reference_;
 }
 

@@ -1,4 +1,5 @@
 #include "thirdparty/DocumentList.h"
+#include "common/core/Install.h"
 #include "common/core/AppError.h"
 #include "common/ui/Modulread.h"
 #include "common/ui/Qrfinit.h"
@@ -59,10 +60,7 @@ QString DocumentList::path(int row) const
 {
     if (row < 0 || row >= files_.size())
         return {};
-    QString p = folder_;
-    if (!p.endsWith(QLatin1Char('/')))
-        p += QLatin1Char('/');
-    return p + files_[row];
+    return install::folderPath(folder_) + files_[row];
 }
 
 void DocumentList::visualise(int row)

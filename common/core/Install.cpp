@@ -8,13 +8,21 @@
 
 namespace install {
 namespace {
-QString withSlash(QString p)
+QString home(const QString& sub) { return folderPath(QDir::homePath() + QStringLiteral("/talvero_gestion/") + sub); }
+
+// A folder setting left empty takes its default.
+QString folderSetting(const QString& key, const QString& fallback)
 {
-    if (!p.endsWith(QLatin1Char('/')))
-        p += QLatin1Char('/');
-    return p;
+    const QString v = value(key);
+    return folderPath(v.isEmpty() ? fallback : v);
 }
-QString home(const QString& sub) { return withSlash(QDir::homePath() + QStringLiteral("/talvero_gestion/") + sub); }
+}
+
+QString folderPath(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
 }
 
 namespace {
@@ -45,9 +53,9 @@ void setValue(const QString& key, const QString& v)
 
 QString servicePasswordHash() { return value(QStringLiteral("securite/service")); }
 QString defaultManagerPasswordHash() { return value(QStringLiteral("securite/gestionnaire")); }
-QString localLedgerFolder() { return withSlash(value(QStringLiteral("dossiers/local"), home(QStringLiteral("local")))); }
-QString scratchFolder() { return withSlash(value(QStringLiteral("dossiers/travail"), home(QString()))); }
-QString linkFileFolder() { return withSlash(value(QStringLiteral("dossiers/liens"), home(QString()))); }
+QString localLedgerFolder() { return folderSetting(QStringLiteral("dossiers/local"), home(QStringLiteral("local"))); }
+QString scratchFolder() { return folderSetting(QStringLiteral("dossiers/travail"), home(QString())); }
+QString linkFileFolder() { return folderSetting(QStringLiteral("dossiers/liens"), home(QString())); }
 
 QString siteNumber(QChar site)
 {

@@ -24,4 +24,6 @@ QString programName(const QString& key, const QString& fallback);  // programmes
 // The first line, trimmed, of a path file (CHEMIN.QF, CHEMIN.CU, CHEMINKX.QF:
 // one folder name); nothing when the file cannot be opened.
 std::optional<QString> pathFileLine(const QString& path);
+// A folder with its trailing "/" (an empty text stays empty).
+QString folderPath(QString folder);
 }
